@@ -1,0 +1,32 @@
+#include "baker/Recipes.hpp"
+
+#include "baker/DataRecipe.hpp"
+#include "baker/picture/CarRecipe.hpp"
+#include "baker/picture/PictureRecipe.hpp"
+
+#include <algorithm>
+
+namespace rampiro::baker {
+
+namespace {
+
+using Recipe = std::vector<Job> (*)(const Path& assets);
+
+constexpr Recipe RECIPES[] = {
+    pictureJobs,
+    carJobs,
+    layoutJobs,
+    replayJobs,
+};
+
+} // namespace
+
+std::vector<Job> allJobs(const Path& assets) {
+    std::vector<Job> jobs;
+    for (const Recipe recipe : RECIPES) {
+        std::ranges::move(recipe(assets), std::back_inserter(jobs));
+    }
+    return jobs;
+}
+
+} // namespace rampiro::baker
