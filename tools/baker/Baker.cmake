@@ -11,6 +11,8 @@ endif()
 
 find_package(Threads REQUIRED)
 pkg_check_modules(BAKING REQUIRED IMPORTED_TARGET cairo libmd librsvg-2.0 libwebp pugixml)
+pkg_check_modules(SOUND REQUIRED IMPORTED_TARGET fluidsynth libebur128 ogg vorbis vorbisenc vorbisfile)
+find_file(RAMPIRO_SOUNDFONT FluidR3_GM.sf2 REQUIRED PATHS /usr/share/sounds/sf2 /usr/share/soundfonts)
 find_path(RAMPIRO_FONTS_DIR RobotoCondensed-Regular.ttf REQUIRED
           PATHS /usr/share/fonts PATH_SUFFIXES truetype/roboto/unhinted TTF google-roboto)
 
@@ -24,7 +26,9 @@ add_custom_command(
 
 rampiro_layer(baker baker)
 target_sources(baker PRIVATE RecipeDigest.cpp)
-target_link_libraries(baker PUBLIC platform PkgConfig::BAKING Threads::Threads)
+target_link_libraries(baker PUBLIC platform PkgConfig::BAKING PkgConfig::SOUND Threads::Threads)
+set_source_files_properties(baker/sound/Score.cpp PROPERTIES
+    COMPILE_DEFINITIONS RAMPIRO_SOUNDFONT="${RAMPIRO_SOUNDFONT}")
 
 add_executable(rampiro-bake baker/main.cpp)
 target_link_libraries(rampiro-bake PRIVATE baker)

@@ -3,6 +3,8 @@
 set(recipes data picture)
 set(data_code tools/baker/DataRecipe.*)
 set(picture_code tools/baker/picture/* tools/baker/media/*)
+list(APPEND recipes sound)
+set(sound_code tools/baker/sound/*)
 
 foreach(recipe IN LISTS recipes)
     list(TRANSFORM ${recipe}_code PREPEND "${PROJECT_SOURCE_DIR}/")

@@ -3,6 +3,7 @@
 #include "baker/DataRecipe.hpp"
 #include "baker/picture/CarRecipe.hpp"
 #include "baker/picture/PictureRecipe.hpp"
+#include "baker/sound/SoundRecipe.hpp"
 
 #include <algorithm>
 
@@ -13,10 +14,7 @@ namespace {
 using Recipe = std::vector<Job> (*)(const Path& assets);
 
 constexpr Recipe RECIPES[] = {
-    pictureJobs,
-    carJobs,
-    layoutJobs,
-    replayJobs,
+    soundJobs, pictureJobs, carJobs, layoutJobs, replayJobs,
 };
 
 } // namespace
