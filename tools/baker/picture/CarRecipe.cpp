@@ -12,19 +12,15 @@ constexpr std::string_view PREFIX = "Car";
 constexpr int SKIN_WIDTH = 22;
 constexpr int SKIN_LENGTH = 44;
 
-/// Drawn large and then reduced, shapes that share an edge leave no seam between them.
-constexpr int OVERSAMPLING = 4;
-
+/// The car is drawn large and then turned and reduced as pixels, since librsvg's filters do not turn well.
 Image renderSkin(const Path& file) {
-    const Svg drawing(file, ".large-only { display: none }");
-    constexpr int DENSITY = PIXEL_DENSITY * OVERSAMPLING;
-    Image image(SKIN_WIDTH * DENSITY, SKIN_LENGTH * DENSITY);
-    const Canvas canvas = image.canvas(DENSITY);
+    const Image large = Svg(file, ".large-only { display: none }").render();
+    Image skin(SKIN_WIDTH * PIXEL_DENSITY, SKIN_LENGTH * PIXEL_DENSITY);
+    const Canvas canvas = skin.canvas(PIXEL_DENSITY);
     cairo_translate(canvas, 0, SKIN_LENGTH);
     cairo_rotate(canvas, -std::numbers::pi / 2);
-    cairo_scale(canvas, SKIN_LENGTH / drawing.width(), SKIN_WIDTH / drawing.height());
-    drawing.draw(canvas);
-    return image.resized(SKIN_WIDTH * PIXEL_DENSITY, SKIN_LENGTH * PIXEL_DENSITY);
+    large.draw(canvas, 0, 0, SKIN_LENGTH, SKIN_WIDTH);
+    return skin;
 }
 
 BakedAssets bakeCar(const Path& file) {
