@@ -31,6 +31,10 @@ struct Xml {
     bool isText() const { return name.empty(); }
     std::optional<std::string_view> attribute(std::string_view attributeName) const;
 
+    /// An attribute as a number or as "true", when it can be read so.
+    double number(std::string_view attributeName, double otherwise) const;
+    bool flag(std::string_view attributeName, bool otherwise = false) const;
+
     /// The first child element of that name, or null.
     const Xml* child(std::string_view childName) const;
     std::vector<const Xml*> children(std::string_view childName) const;

@@ -109,7 +109,9 @@ private:
     friend class Stage;
 
     void place(const Xml& part);
+    void change(double& property, double value);
     void composeMatrix();
+    const Stage* showingStage() const;
     std::optional<Point> parentToLocal(Point point) const;
     virtual const Stage* asStage() const { return nullptr; }
 

@@ -63,12 +63,14 @@ public:
 protected:
     /// Adds the children that a placement's symbol draws. The constructor does it, except for roots.
     void buildParts(const Placement& placement);
+    static bool isPart(const Xml& node);
 
     void draw(Surface& surface, const Paint& paint) override;
     bool covers(Point point) const override;
     DisplayObject* touchTarget(Point point) override;
 
 private:
+    void releaseChildren();
     [[noreturn]] void throwMissingPart(std::string_view name, const std::type_info& type) const;
 
     Children _children;

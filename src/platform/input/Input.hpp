@@ -62,8 +62,8 @@ private:
     void end(Contact contact, Point point);
     void cancel(Contact contact);
     void hover(DisplayObject* target);
-    void pressPointer(DisplayObject& target, Point point);
-    void releasePointer(DisplayObject& target, Point point);
+    void movePointer(Point point);
+    void moveFocus(DisplayObject* target, Point point);
     void leaveStage();
     Point restingPoint(ThrottleKey key) const;
 

@@ -31,6 +31,9 @@ public:
     /// Throws DamagedModule when one of its layouts cannot be read.
     void add(Module module);
 
+    /// Adds a module and builds its root. Throws DamagedModule when either fails.
+    std::shared_ptr<DisplayObject> start(const Module& module, const Placement& placement);
+
     /// Adds the symbols of a <layouts> element.
     void addLayouts(Xml layouts);
 
@@ -54,7 +57,7 @@ private:
     struct Entry {
         std::shared_ptr<const Module> module;
         const Asset* asset = nullptr;
-        std::weak_ptr<BitmapData> picture;
+        mutable std::weak_ptr<Picture> picture;
     };
 
     const Entry* find(std::string_view name, Asset::Kind kind) const;
@@ -66,7 +69,7 @@ private:
     std::map<std::string, Factory, std::less<>> _classes;
     std::map<std::pair<Asset::Kind, std::string>, Entry> _assets;
     std::map<std::string, Xml, std::less<>> _symbols;
-    int _symbolDepth = 0;
+    int _nesting = 0;
 };
 
 } // namespace rampiro

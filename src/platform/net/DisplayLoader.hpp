@@ -26,7 +26,7 @@ private:
     void readPicture();
     void readModule();
     void finish(std::shared_ptr<DisplayObject> content);
-    void fail(const std::string& reason);
+    void fail(const std::string& reason, std::string_view type = TransferEvent::IO_ERROR);
 
     UrlLoader _urlLoader;
     std::string _url;

@@ -15,6 +15,10 @@ struct TextFormat {
     friend bool operator==(const TextFormat&, const TextFormat&) = default;
 };
 
+/// Decodes UTF-8 for showing: every kind of line ending becomes '\n', a tab a blank, and other control
+/// characters are dropped.
+std::u32string printableCharacters(std::string_view text);
+
 /// Characters, each with its format. Offsets count characters, not bytes, and a line break is '\n'.
 class RichText {
 public:

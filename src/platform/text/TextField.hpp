@@ -89,6 +89,7 @@ private:
     const TextLayout& layout() const;
     TextLayout layOut(RichText shown) const;
     double innerWidth() const { return _size.width - 2 * GUTTER; }
+    int firstShownLine() const;
     Point lineOrigin(const TextLine& line) const;
     std::size_t offsetAt(Point point) const;
     std::string linkAt(Point point) const;
