@@ -12,9 +12,12 @@ constexpr std::string_view PREFIX = "Car";
 constexpr int SKIN_WIDTH = 22;
 constexpr int SKIN_LENGTH = 44;
 
+/// At racing size a car must stand out from the dark road, so its paint is shaded less.
+constexpr std::string_view SKIN_STYLE = ".large-only { display: none } .body-shade { opacity: 0.35 }";
+
 /// The car is drawn large and then turned and reduced as pixels, since librsvg's filters do not turn well.
 Image renderSkin(const Path& file) {
-    const Image large = Svg(file, ".large-only { display: none }").render();
+    const Image large = Svg(file, SKIN_STYLE).render();
     Image skin(SKIN_WIDTH * PIXEL_DENSITY, SKIN_LENGTH * PIXEL_DENSITY);
     const Canvas canvas = skin.canvas(PIXEL_DENSITY);
     cairo_translate(canvas, 0, SKIN_LENGTH);
