@@ -5,6 +5,8 @@ set(data_code tools/baker/DataRecipe.*)
 set(picture_code tools/baker/picture/* tools/baker/media/*)
 list(APPEND recipes sound)
 set(sound_code tools/baker/sound/*)
+list(APPEND recipes track)
+set(track_code tools/baker/track/* tools/baker/media/*)
 
 foreach(recipe IN LISTS recipes)
     list(TRANSFORM ${recipe}_code PREPEND "${PROJECT_SOURCE_DIR}/")

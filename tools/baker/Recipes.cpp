@@ -4,6 +4,7 @@
 #include "baker/picture/CarRecipe.hpp"
 #include "baker/picture/PictureRecipe.hpp"
 #include "baker/sound/SoundRecipe.hpp"
+#include "baker/track/TrackRecipe.hpp"
 
 #include <algorithm>
 
@@ -14,7 +15,7 @@ namespace {
 using Recipe = std::vector<Job> (*)(const Path& assets);
 
 constexpr Recipe RECIPES[] = {
-    soundJobs, pictureJobs, carJobs, layoutJobs, replayJobs,
+    trackJobs, soundJobs, pictureJobs, carJobs, layoutJobs, replayJobs,
 };
 
 } // namespace

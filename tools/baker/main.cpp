@@ -3,6 +3,7 @@
 #include "baker/Packing.hpp"
 #include "baker/Recipes.hpp"
 #include "baker/media/Svg.hpp"
+#include "baker/track/TrackRecipe.hpp"
 
 #include <CLI/CLI.hpp>
 
@@ -18,6 +19,7 @@ struct Options {
     Path cache = RAMPIRO_BUILD_DIR "/bake-cache";
     Path contactSheets;
     std::pair<std::string, std::string> preview;
+    std::pair<std::string, std::string> track;
 };
 
 void bake(const Options& options) {
@@ -43,11 +45,15 @@ int main(int argc, char** argv) {
                    "Also draw all tracks and cars into this folder");
     app.add_option("--preview", options.preview, "Only draw one SVG file as a PNG file")
         ->type_name("SVG PNG");
+    app.add_option("--track", options.track, "Only paint one track, such as track3, as a PNG file")
+        ->type_name("TRACK PNG");
     CLI11_PARSE(app, argc, argv);
 
     try {
         if (const auto& [svg, png] = options.preview; !svg.empty()) {
             writeFile(png, Svg(svg).render().toPng());
+        } else if (const auto& [track, picture] = options.track; !track.empty()) {
+            writeFile(picture, paintTrack(options.assets, track).toPng());
         } else {
             bake(options);
         }
