@@ -1,0 +1,66 @@
+#pragma once
+
+#include "com/project/assets/OverlayMode.hpp"
+#include "com/project/events/ProjectEvent.hpp"
+#include "framework/display/SpriteExtended.hpp"
+
+#include <array>
+
+namespace rampiro {
+
+class PlayGame;
+class ReadyToStartPlayerPanel;
+
+/// Covers the track before a race and during a pause. Each human player gets a panel in the zone that will be
+/// their throttle, and confirms by touching that zone. It also offers exit and, in a pause, retry.
+class ReadyToStart : public SpriteExtended {
+public:
+    explicit ReadyToStart(const Placement& placement);
+
+    void setPlayGame(PlayGame& playGame);
+
+    /// Gives the panels to the active slots and lays the overlay out for them.
+    void setPlayers();
+    void setPlayerPanelUICoordinates(ReadyToStartPlayerPanel& panel, int numberOfPlayers);
+
+    /// Null when the layout lacks it.
+    ReadyToStartPlayerPanel* panelOf(int playerId) const;
+
+    OverlayMode mode() const { return _mode; }
+    void setMode(OverlayMode mode);
+
+    /// Asks every player to confirm.
+    void show();
+    void hide();
+    bool showed() const { return _showed; }
+
+    /// Hides the root's shared buttons.
+    void hideButtons();
+
+    /// Shades a player's zone, or at level 0 clears it.
+    void setPlayerIdBackgroundAlpha(int playerId, double level);
+
+    /// Exit and retry. Both do nothing unless the overlay is shown.
+    void endRaceButton_firedHandler();
+    void retryButton_firedHandler();
+
+    std::string toString() const override { return "[Class ReadyToStart] " + name(); }
+
+private:
+    void bindPanels();
+    void bindButtons();
+    void assignPanels();
+    void centre(DisplayObject& part, Point nudge = {});
+    void showPiece(std::string_view piece, bool visible);
+    void offerRetry(bool offered);
+    void playerConfirmedHandler(const ProjectEvent& event);
+
+    Sprite& _background;
+    Sprite* _buttons;
+    std::array<ReadyToStartPlayerPanel*, 4> _playerPanelUIs{};
+    PlayGame* _playGame = nullptr;
+    OverlayMode _mode = OverlayMode::ReadyToStart;
+    bool _showed = false;
+};
+
+} // namespace rampiro
