@@ -9,6 +9,7 @@ namespace rampiro::baker {
 namespace {
 
 constexpr std::string_view PREFIX = "Car";
+constexpr int LARGE_QUALITY = 92;
 constexpr int SKIN_WIDTH = 22;
 constexpr int SKIN_LENGTH = 44;
 
@@ -28,7 +29,7 @@ Image renderSkin(const Path& file) {
 
 BakedAssets bakeCar(const Path& file) {
     const std::string id = file.stem().string().substr(PREFIX.size());
-    return {BakedAsset::picture("CarLarge" + id, Svg(file).render(), Image::LOSSLESS),
+    return {BakedAsset::picture("CarLarge" + id, Svg(file).render(), LARGE_QUALITY),
             BakedAsset::picture("CarSkin" + id, renderSkin(file), Image::LOSSLESS)};
 }
 

@@ -10,7 +10,7 @@ namespace {
 
 /// Larger pictures are scenes, in which a slight loss is not seen and saves megabytes.
 constexpr std::size_t MOST_LOSSLESS_PIXELS = 1'500'000;
-constexpr int SCENE_QUALITY = 90;
+constexpr int SCENE_QUALITY = 80;
 
 bool isPicture(const Path& pathInArt) {
     const Path folder = *pathInArt.begin();
