@@ -29,7 +29,9 @@ Form readForm(const Request& request, const httplib::ContentReader& read) {
         body.append(bytes, size);
         return body.size() <= LARGEST_BODY;
     };
-    return !request.is_multipart_form_data() && read(append) ? Form(body) : Form();
+    // Without either header httplib would wait for the client to hang up.
+    const bool hasBody = request.has_header("Content-Length") || request.has_header("Transfer-Encoding");
+    return hasBody && !request.is_multipart_form_data() && read(append) ? Form(body) : Form();
 }
 
 void send(const Reply& reply, Response& response) {
