@@ -1,0 +1,63 @@
+#include "hosts/native/File.hpp"
+
+#include <fcntl.h>
+#include <sys/file.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <cerrno>
+#include <system_error>
+
+namespace rampiro::native {
+
+namespace {
+
+template <typename Call>
+auto checked(const Call& call) {
+    auto result = call();
+    while (result < 0 && errno == EINTR) {
+        result = call();
+    }
+    if (result < 0) {
+        throw std::system_error(errno, std::generic_category());
+    }
+    return result;
+}
+
+} // namespace
+
+File::File(const std::filesystem::path& path, int flags, mode_t mode)
+    : _descriptor(checked([&] { return open(path.c_str(), flags | O_CLOEXEC, mode); })) {}
+
+File::~File() {
+    close(_descriptor);
+}
+
+std::string File::readAll() const {
+    struct stat status {};
+    checked([&] { return fstat(_descriptor, &status); });
+    std::string bytes(status.st_size, '\0');
+    std::size_t filled = 0;
+    while (const auto count =
+               checked([&] { return read(_descriptor, &bytes[filled], bytes.size() - filled); })) {
+        filled += count;
+    }
+    bytes.resize(filled);
+    return bytes;
+}
+
+void File::write(std::string_view bytes) const {
+    while (!bytes.empty()) {
+        bytes.remove_prefix(checked([&] { return ::write(_descriptor, bytes.data(), bytes.size()); }));
+    }
+}
+
+void File::sync() const {
+    checked([&] { return fsync(_descriptor); });
+}
+
+void File::lock() const {
+    checked([&] { return flock(_descriptor, LOCK_EX); });
+}
+
+} // namespace rampiro::native
