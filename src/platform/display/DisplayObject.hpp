@@ -18,7 +18,7 @@ public:
     explicit DisplayObject(const Placement& placement = {});
 
     /// "instance" and a number, until it is given another.
-    const std::string& name() const { return _name; }
+    virtual const std::string& name() const { return _name; }
     void setName(std::string name) { _name = std::move(name); }
 
     Sprite* parent() const { return _parent; }

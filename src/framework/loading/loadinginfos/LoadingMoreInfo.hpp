@@ -1,0 +1,36 @@
+#pragma once
+
+#include "framework/loading/loadinginfos/LoadingInfo.hpp"
+
+namespace rampiro {
+
+/// The handle on a group of loadings. It announces an ERROR for each member that fails, and one COMPLETE
+/// when all have ended, well or badly.
+class LoadingMoreInfo : public LoadingInfo {
+public:
+    /// Starts none of them.
+    static std::shared_ptr<LoadingMoreInfo> follow(const std::vector<LoadingItem*>& items);
+
+    std::vector<std::string> keys() const;
+
+    /// A member that has failed or not ended yet has an empty place.
+    LoadingContent getContent() const override;
+    std::string toString() const override;
+
+private:
+    struct Member {
+        enum class Outcome { Pending, Completed, Failed };
+
+        std::shared_ptr<LoadingInfo> info;
+        std::optional<LoadingEvent> progress;
+        Outcome outcome = Outcome::Pending;
+    };
+
+    void member_eventHandler(Member& member, const LoadingEvent& event);
+    void announceProgress();
+    void completeWhenAllHaveEnded();
+
+    std::vector<Member> _members;
+};
+
+} // namespace rampiro
