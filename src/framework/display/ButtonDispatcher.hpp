@@ -28,7 +28,6 @@ public:
     static inline bool dontPropagateEvents = false;
 
     explicit ButtonDispatcher(DisplayObject& item, const ButtonSettings& settings = defaultSettings);
-    ~ButtonDispatcher() override;
 
     /// Null for an object that has none.
     static ButtonDispatcher* getInstance(const DisplayObject& item);
@@ -42,31 +41,29 @@ public:
     void removeAllListeners();
 
     void buttonMode(bool isButton);
-    void letItemDispatchEvent(std::string_view type);
+
+    /// False when there is no button any more: a listener may clear or destroy it.
+    bool letItemDispatchEvent(std::string_view type);
+
     void clear();
 
 private:
-    static void itemToControl_willClearedHandler(const Event& event);
     void itemToControl_mouseDownHandler();
     void itemToControl_mouseUpHandler();
     void itemToControl_rollOverHandler();
-    void itemToControl_rollOutHandler();
+    bool itemToControl_rollOutHandler();
     void stage_mouseUpHandler();
     void stage_mouseMoveHandler();
     void stage_mouseLeaveHandler();
-    void TopLevel_initializedHandler();
     void longDownIntervalTick();
-    void keepDownIntervalTick();
 
     void addMouseLeaveListener();
     void addMouseupListeners();
-    void removeMouseUpListeners();
     void addMouseMoveListener();
     void removeMouseMoveListener();
     void addKeepDownListeners();
     void removeKeepDownListeners();
     void endPress();
-    void unregister();
 
     WeakRef<DisplayObject> _item;
     ButtonSettings _settings;

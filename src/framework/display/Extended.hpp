@@ -56,7 +56,7 @@ public:
     /// While this is set, changes of geometry gather; they are announced as one when it is unset.
     bool notDispatchDimensionsUpdateEvents() const { return _suspended; }
     void setNotDispatchDimensionsUpdateEvents(bool suspended);
-    void someDimensionsAreUpdated(std::vector<std::string> names);
+    void someDimensionsAreUpdated(std::initializer_list<std::string_view> names);
 
     /// An override calls announceWillClear(), removes its own listeners and then calls its base.
     virtual void clear();
@@ -68,6 +68,11 @@ protected:
 
 private:
     Dimensions dimensions() const;
+    bool reportsGeometry() const;
+    void reportChangesFrom(const Dimensions& before);
+
+    /// For a change that passes through other setters, which must not report on their own.
+    void quietly(const std::function<void()>& change);
 
     std::optional<std::string> _nameWithoutParent;
     mutable std::string _nameWithClass;

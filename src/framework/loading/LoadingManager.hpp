@@ -27,7 +27,7 @@ public:
     /// An address whose extension is of no known type is left unregistered.
     static void add(const std::string& address, Id id, LoadingOwner owner = {},
                     const LoadingOptions& options = {});
-    static void add(std::shared_ptr<ExternalRequest> request, Id id, LoadingOwner owner = {},
+    static void add(const std::shared_ptr<ExternalRequest>& request, Id id, LoadingOwner owner = {},
                     const LoadingOptions& options = {});
     static void addLoadingInProgress(const std::string& address, Id id, LoadingOwner owner = {},
                                      const LoadingOptions& options = {}) {

@@ -127,7 +127,7 @@ void DisplayObject::addEventListener(std::string_view type, const Listener& list
 }
 
 std::string DisplayObject::toString() const {
-    return EventDispatcher::toString() + " " + _name;
+    return EventDispatcher::toString() + " " + name();
 }
 
 DisplayObject* DisplayObject::touchTarget(Point point) {

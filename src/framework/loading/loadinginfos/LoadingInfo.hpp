@@ -35,12 +35,6 @@ protected:
     /// Announces the event when canReDispatch() allows.
     void relay(LoadingEvent event);
 
-    /// A listener that keeps this handle alive for as long as it is subscribed.
-    template <typename Call>
-    Listener keptAliveBy(Call call) {
-        return [self = shared_from_this(), call](const LoadingEvent& event) { call(event); };
-    }
-
     std::vector<std::string_view> _events{LoadingEvent::INIT, LoadingEvent::PROGRESS, LoadingEvent::COMPLETE,
                                           LoadingEvent::ERROR};
     std::set<std::string_view> _eventsCantReDispatch{LoadingEvent::INIT, LoadingEvent::COMPLETE,

@@ -15,7 +15,6 @@ public:
 
     /// A member that has failed or not ended yet has an empty place.
     LoadingContent getContent() const override;
-    std::string toString() const override;
 
 private:
     struct Member {

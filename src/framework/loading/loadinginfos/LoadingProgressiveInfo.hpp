@@ -24,11 +24,10 @@ public:
     /// Those of the latest phase.
     std::string key() const override;
     LoadingContent getContent() const override;
-    std::string toString() const override;
 
 private:
     void phase_eventHandler(const LoadingEvent& event);
-    void endPhase(std::string_view announcement);
+    void endPhase(std::string_view announcement, const LoadingEvent& ending);
 
     bool _startLoadings;
     std::shared_ptr<LoadingInfo> _loadingInfo;

@@ -1,0 +1,17 @@
+#pragma once
+
+#include <span>
+#include <string_view>
+
+namespace rampiro {
+
+/// One text in both languages, in its natural letter case; null where a language has none.
+struct LocalizedText {
+    std::string_view key;
+    const char* english;
+    const char* italian;
+};
+
+std::span<const LocalizedText> stringTable();
+
+} // namespace rampiro
