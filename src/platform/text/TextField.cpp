@@ -3,6 +3,7 @@
 #include "platform/core/Runtime.hpp"
 #include "platform/core/Strings.hpp"
 #include "platform/core/Trace.hpp"
+#include "platform/library/Library.hpp"
 #include "platform/net/Url.hpp"
 
 #include <algorithm>
@@ -120,6 +121,9 @@ void TextField::setScrollLine(int line) {
 }
 
 void TextField::draw(Surface& surface, const Paint& paint) {
+    if (_plate && length() > 0) {
+        _plate->draw(surface, {0, 0, _plate->width(), _plate->height()}, contentBounds(), paint);
+    }
     Paint inside = paint;
     if (textWidth() > innerWidth() || _scrollX > 0) {
         // Only at the sides: a tight box must not cut the tails of its letters.
@@ -161,6 +165,9 @@ void TextField::readLayout(const Xml& part) {
     _password = part.flag("password");
     _maxChars = static_cast<int>(std::clamp(part.number("maxChars", 0), 0.0, LONGEST_INPUT));
     _catchesTouches = _input || part.flag("touchable");
+    if (const auto plate = part.attribute("plate")) {
+        _plate = Library::current().picture(std::string(*plate));
+    }
     setText(part.text());
 }
 

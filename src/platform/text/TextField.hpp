@@ -1,5 +1,6 @@
 #pragma once
 
+#include "platform/display/BitmapData.hpp"
 #include "platform/display/DisplayObject.hpp"
 #include "platform/text/TextLayout.hpp"
 
@@ -99,6 +100,7 @@ private:
     void moveCaret(std::size_t offset);
     void drawCaret(Surface& surface, const Paint& paint) const;
 
+    std::shared_ptr<BitmapData> _plate;
     RichText _text;
     TextFormat _format;
     Size _size{100, 24};
