@@ -66,9 +66,6 @@ void Decorator::decorate(const Element& scenery) {
             scatter(element);
         }
     }
-    for (const Vec centre : _site.road().lapTexts()) {
-        placeLapBoard(centre);
-    }
 }
 
 void Decorator::reserveControls(const Element& scenery) {
@@ -78,9 +75,6 @@ void Decorator::reserveControls(const Element& scenery) {
     if (scenery.has("lights")) {
         _props.reserve(boxAround(scenery.pair("lights"), START_LIGHTS_SIZE));
     }
-    for (const Vec centre : _site.road().lapTexts()) {
-        _props.reserve(boxAround(centre, Road::LAP_TEXT_SIZE).grown(8));
-    }
 }
 
 void Decorator::placePortals(const Site::Tunnel& tunnel) {
@@ -89,18 +83,11 @@ void Decorator::placePortals(const Site::Tunnel& tunnel) {
                       .at = brick.pointAt(brick.width / 2, along),
                       .angle = brick.headingAt(along) + turn,
                       .scale = brick.width / PORTAL_ROAD_WIDTH,
-                      .base = 0});
+                      .base = 0,
+                      .overRoad = true});
     };
     place(*tunnel.bricks.front(), 0, 0);
     place(*tunnel.bricks.back(), tunnel.bricks.back()->length, 180);
-}
-
-void Decorator::placeLapBoard(Vec centre) {
-    // The text is drawn over whatever is there, so the board must come out on top.
-    float highest = Diorama::at(_diorama.top, centre);
-    Diorama::forEachPixel(boxAround(centre, Road::LAP_TEXT_SIZE),
-                          [&](int x, int y, Vec) { highest = std::max(highest, _diorama.top(x, y)); });
-    _props.place({.name = LAP_BOARD, .at = centre, .base = highest - 2});
 }
 
 void Decorator::placeRow(const Element& row) {
@@ -156,8 +143,11 @@ void Decorator::scatter(const Element& scatter) {
 
 bool Decorator::fits(const Placement& placement, const Element& scatter,
                      const std::vector<std::string>& grounds) {
-    const Material& ground = *Diorama::at(_diorama.material, placement.at);
-    if (grounds.empty() ? ground.liquid : std::ranges::find(grounds, ground.name) == grounds.end()) {
+    const auto isAmong = [&](const std::vector<std::string>& materials, Vec p) {
+        return std::ranges::count(materials, Diorama::at(_diorama.material, p)->name) > 0;
+    };
+    if (grounds.empty() ? Diorama::at(_diorama.material, placement.at)->liquid
+                        : !isAmong(grounds, placement.at)) {
         return false;
     }
     const float radius = _props.radiusOf(placement);
@@ -165,9 +155,11 @@ bool Decorator::fits(const Placement& placement, const Element& scatter,
         return false;
     }
     const float room = radius * scatter.number("room", 0.9F);
+    const std::vector<std::string> shunned = scatter.words("off");
     for (float degrees = 0; degrees < 360; degrees += 30) {
         const Vec spoke = Turn(degrees).apply({room, 0});
-        if (_props.isTaken(placement.at + spoke) || _props.isTaken(placement.at + spoke * 0.5F)) {
+        if (_props.isTaken(placement.at + spoke) || _props.isTaken(placement.at + spoke * 0.5F) ||
+            isAmong(shunned, placement.at + Turn(degrees).apply({0.75F * radius, 0}))) {
             return false;
         }
     }

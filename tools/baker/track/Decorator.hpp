@@ -6,12 +6,10 @@
 
 namespace rampiro::baker::track {
 
-/// Decides where the props stand: the tunnel portals and the boards under the lap texts, then the scenery's
-/// <prop>, <row> and <scatter> elements in their order.
+/// Decides where the props stand: the tunnel portals, then the scenery's <prop>, <row> and <scatter> elements
+/// in their order.
 class Decorator {
 public:
-    static constexpr const char* LAP_BOARD = "LapBoard";
-
     Decorator(Diorama& diorama, const Site& site, const Path& assets)
         : _diorama(diorama), _site(site), _props(diorama, assets) {}
 
@@ -20,7 +18,7 @@ public:
 private:
     void reserveControls(const Element& scenery);
     void placePortals(const Site::Tunnel& tunnel);
-    void placeLapBoard(Vec centre);
+
     void placeRow(const Element& row);
     void scatter(const Element& scatter);
     bool fits(const Placement& placement, const Element& scatter, const std::vector<std::string>& grounds);

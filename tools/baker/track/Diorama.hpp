@@ -23,6 +23,8 @@ struct Diorama {
     Plane<float> solid{WIDTH, HEIGHT};  ///< height of what blocks the sun all the way down
     Plane<float> shade{WIDTH, HEIGHT};  ///< 0 to 1: shadows dropped by things that hang in the air
 
+    Plane<char> paved{WIDTH, HEIGHT}; ///< where cars drive under the open sky
+
     template <typename T>
     static const T& at(const Plane<T>& plane, Vec p) {
         return plane.clamped(floorToInt(p.x * DENSITY), floorToInt(p.y * DENSITY));

@@ -12,10 +12,11 @@ constexpr bool LIQUID = true;
 // clang-format off
 constexpr Material MATERIALS[] = {
     // name       pattern   dark           light          patch          accent
-    {"grass",     blades,   rgb(0x4C8A31), rgb(0x7FB442), rgb(0xA0BC4E), rgb(0xB4D468)},
-    {"meadow",    blades,   rgb(0x6E9E38), rgb(0xA5C450), rgb(0xC6C864), rgb(0xD6E088)},
+    {"grass",     blades,   rgb(0x4F8838), rgb(0x7EAE48), rgb(0x9CB654), rgb(0xB4D468)},
+    {"meadow",    blades,   rgb(0x729E42), rgb(0xA2BE58), rgb(0xC6C864), rgb(0xD6E088)},
     {"lawn",      mown,     rgb(0x5C9F38), rgb(0x7AB844), rgb(0x88BC4A), rgb(0x88BC4A)},
     {"dryGrass",  blades,   rgb(0x93923F), rgb(0xC2B25C), rgb(0xB08E52), rgb(0xE2D38A)},
+    {"autumn",    litter,   rgb(0x6E6A2C), rgb(0x98903E), rgb(0x9C6A2E), rgb(0xE09030)},
     {"moor",      blades,   rgb(0x2F5A4A), rgb(0x54805A), rgb(0x6A5C80), rgb(0x86A878)},
     {"jungle",    blades,   rgb(0x1F5A2C), rgb(0x448A36), rgb(0x5C6A2C), rgb(0x78B048)},
     {"forest",    litter,   rgb(0x35592A), rgb(0x557A34), rgb(0x66582F), rgb(0xA88A44)},
@@ -48,7 +49,7 @@ constexpr Material MATERIALS[] = {
     {"sea",       waves,    rgb(0x0E6CAE), rgb(0x3ED6D0), rgb(0xFFFFFF), rgb(0xD8FFF6), LIQUID},
     {"ocean",     waves,    rgb(0x08305E), rgb(0x1E8CB4), rgb(0xEAF6FF), rgb(0x8CDCE8), LIQUID},
     {"swamp",     waves,    rgb(0x16383C), rgb(0x40705A), rgb(0x8CB088), rgb(0x6C9C74), LIQUID},
-    {"puddle",    waves,    rgb(0x5E4A34), rgb(0x8E7450), rgb(0xB8A07C), rgb(0x9C8868), LIQUID},
+    {"puddle",    waves,    rgb(0x7C8C98), rgb(0x6E5434), rgb(0xA88C64), rgb(0xB4B4AC), LIQUID},
     {"lava",      waves,    rgb(0xFFB428), rgb(0xD2380E), rgb(0x3A1A12), rgb(0x5A1C0E), LIQUID},
 };
 // clang-format on

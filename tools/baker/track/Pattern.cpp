@@ -27,9 +27,9 @@ float tileLuck(float column, float row) {
 
 Grain blades(Vec p) {
     const Vec swept = warp(p, 17, 3.5F);
-    const float blade = smooth({swept.x, swept.y * 0.36F}, 1.25F);
+    const float blade = smooth({swept.x, swept.y * 0.4F}, 1.5F) * (0.7F + 0.45F * smooth(p, 38));
     const float tussock = fractal(p, 15);
-    return {0.085F * blade + 0.04F * tussock, 0.75F * tussock + 2.6F * smooth(p, 64),
+    return {0.07F * blade + 0.04F * tussock, 0.75F * tussock + 2.6F * smooth(p, 64),
             0.55F * ramp(0.35F, 0.95F, blade + 0.4F * tussock)};
 }
 
@@ -107,8 +107,8 @@ Grain crags(Vec p) {
 Grain clods(Vec p) {
     const float lump = fractal(warp(p, 22, 5), 24);
     const float wet = ramp(-0.3F, -0.45F, lump + 0.5F * smooth(p, 90));
-    return {0.05F * smooth(p, 1.4F) * (1 - wet), (2.1F * lump + 0.28F * smooth(p, 3.5F)) * (1 - 0.7F * wet),
-            0.6F * wet};
+    return {0.05F * smooth(p, 1.4F) * (1 - wet), (2.1F * lump + 0.28F * smooth(p, 3.5F)) * (1 - 0.6F * wet),
+            0.6F * wet, 0.22F};
 }
 
 Grain furrows(Vec p) {
@@ -145,7 +145,7 @@ Grain waves(Vec p) {
     const Vec bent = warp(p, 15, 4.5F);
     const float swell = smooth({bent.x * 0.4F, bent.y}, 6.5F) * (0.65F + 0.5F * smooth(p, 110));
     const float caustic = ramp(0.11F, 0, cell(bent, 12).border) * ramp(-0.5F, 0.6F, smooth(p, 42));
-    return {0.55F * ramp(0.56F, 0.8F, swell), 0.42F * swell + 0.9F * smooth(bent, 32), caustic};
+    return {0.55F * ramp(0.56F, 0.8F, swell), 0.55F * swell + 1.1F * smooth(bent, 32), caustic};
 }
 
 } // namespace rampiro::baker::track::pattern

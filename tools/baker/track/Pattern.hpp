@@ -9,6 +9,7 @@ struct Grain {
     float tone = 0;   ///< lighter or darker, as a share of the colour
     float bump = 0;   ///< height, which is shaded but casts no shadow
     float accent = 0; ///< 0 to 1: how much of the material's accent colour shows
+    float gloss = 0;  ///< 0 to 1
 };
 
 using Pattern = Grain (*)(Vec p);

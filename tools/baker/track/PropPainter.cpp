@@ -42,7 +42,7 @@ void PropPainter::place(const Placement& placement) {
     Diorama::forEachPixel(box, [&](int x, int y, Vec p) {
         PropModel::Texel texel = model.at(turn.undo(p - placement.at) * (1 / placement.scale));
         float share = texel.alpha;
-        if (share < FAINTEST) {
+        if (share < FAINTEST || (_diorama.paved(x, y) != 0 && !placement.overRoad)) {
             return;
         }
         texel = texel * (1 / share);

@@ -19,6 +19,8 @@ struct Placement {
     Color tint = WHITE;
     std::optional<float> base; ///< the height that it stands on, if not the land's
     float sunk = 0;            ///< 0 to 1: how much it fades into the water; a sunk prop has no height
+    bool overRoad =
+        false; ///< else it is cut off at the edge of the open road, where cars would drive over it
 };
 
 /// Sets props down in a diorama, lit for the way they are turned, and remembers the room that they take.

@@ -8,7 +8,7 @@
 namespace rampiro::baker::track {
 namespace {
 
-constexpr Color PLASTIC = rgb(0x383B42);
+constexpr Color PLASTIC = rgb(0x3B3E45);
 constexpr Color PAINT = rgb(0xF0EEE6);
 constexpr Color WARNING = rgb(0xF6BC2C);
 constexpr Color METAL = rgb(0xB4BAC2);
@@ -16,7 +16,7 @@ constexpr Color GROOVE = rgb(0x08090B);
 constexpr Color CONCRETE = rgb(0xCFCBC0);
 
 constexpr float THICKNESS = 2.2F;
-constexpr float BRIDGE_HEIGHT = 19;
+constexpr float BRIDGE_HEIGHT = 22;
 constexpr float RAMP_LENGTH = 70;
 constexpr float GROOVE_REACH = 1.15F; // from the middle of a slot
 constexpr float STRIP_REACH = 3.1F;
@@ -42,7 +42,7 @@ struct RoadPainter::Pixel : Brick::Spot {
     Vec p;
 
     bool onRight() const { return across > brick.width / 2; }
-    bool onOutside() const { return brick.bend != 0 && onRight() == (brick.bend < 0); }
+
     /// From the nearer edge of the road; negative beside it.
     float inside() const { return std::min(across, brick.width - across); }
     Vec outward() const { return rightward * (onRight() ? 1.0F : -1.0F); }
@@ -103,7 +103,7 @@ void RoadPainter::paintFences(const Brick& brick) {
 void RoadPainter::paintBarrier(const Pixel& pixel, float outside) {
     constexpr float RAIL = 2.8F;
     constexpr float RAIL_WIDTH = 3.2F;
-    const float posts = std::round(pixel.brick.length / 9);
+    const float posts = std::ceil(pixel.brick.length / 10);
     const float offPost = offBeat(pixel.along + pixel.brick.length / posts / 2, pixel.brick.length / posts);
     put(pixel, rgb(0x4A4E56), band(outside, 3, 7) * cover(1.3F - offPost * pixel.stretch), 4);
     const Vec slope = pixel.outward() * ((RAIL - outside) * 0.8F);
@@ -111,15 +111,15 @@ void RoadPainter::paintBarrier(const Pixel& pixel, float outside) {
 }
 
 void RoadPainter::paintParapet(const Pixel& pixel, float outside) {
-    constexpr float RAIL = 3.8F;
+    constexpr float RAIL = 5.6F;
     const float deck = elevation(pixel);
     const Vec chamfer = pixel.outward() * (outside > PARAPET_WIDTH - 1.2F ? -1.0F : 0.0F);
     const Color concrete = CONCRETE * (1 + 0.06F * noise::fractal(pixel.p, 6));
     put(pixel, Sunlight::onSlope(concrete, chamfer), cover(PARAPET_WIDTH - outside), deck + 1);
     const float offPost =
         offBeat(pixel.along, pixel.brick.length / std::max(std::round(pixel.brick.length / 16), 1.0F));
-    put(pixel, _kerb * 0.62F, band(outside, RAIL, 5) * cover(1.6F - offPost * pixel.stretch), deck + 6);
-    put(pixel, Sunlight::onSlope(_kerb, pixel.outward() * (RAIL - outside), 0.7F), band(outside, RAIL, 2.6F),
+    put(pixel, _kerb * 0.62F, band(outside, RAIL, 6.4F) * cover(2 - offPost * pixel.stretch), deck + 6);
+    put(pixel, Sunlight::onSlope(_kerb, pixel.outward() * (RAIL - outside), 0.7F), band(outside, RAIL, 3),
         deck + 6);
 }
 
@@ -139,6 +139,9 @@ void RoadPainter::paintSurface(const Pixel& pixel) {
 
     color = Sunlight::onSlope(color, pixel.outward() * (-1.3F * ramp(1.6F, 0.4F, pixel.inside())), 0.25F);
     put(pixel, color * (1 - 0.9F * tunnelGloom(pixel)), share, elevation(pixel));
+    if (share > 0.5F && pixel.brick.level != Brick::Level::Covered) {
+        _diorama.paved(pixel.x, pixel.y) = 1;
+    }
 }
 
 void RoadPainter::put(const Pixel& pixel, Color color, float share, float height) {
@@ -156,7 +159,7 @@ Color RoadPainter::plastic(const Pixel& pixel, float offSlot) const {
     const float streak = noise::smooth({pixel.across * 26, pixel.brick.start + pixel.along}, 44);
     const float rubber =
         band(std::abs(offSlot), 7.5F, 5) * (pixel.brick.bend != 0 ? 0.1F : 0.06F) * (1 + streak);
-    const float lifted = 0.3F * (elevation(pixel) - THICKNESS) / BRIDGE_HEIGHT;
+    const float lifted = 0.42F * (elevation(pixel) - THICKNESS) / BRIDGE_HEIGHT;
     return PLASTIC * (1 + batch + stipple + sheen + 0.03F * streak + lifted - rubber);
 }
 
@@ -164,9 +167,10 @@ Color RoadPainter::withEdging(Color color, const Pixel& pixel) const {
     const Brick& brick = pixel.brick;
     const float kerbWidth = _road.lanes() == 2 ? 6.5F : 9;
     const float inside = pixel.inside();
-    if (brick.kind == Brick::Kind::Curve) {
-        const float stripes = 2 * std::round(brick.length / 13);
-        const Color paint = pixel.onOutside()
+    if (const float bend = cornering(brick); bend != 0) {
+        const float stripes =
+            2 * std::max(std::round(brick.length / (brick.bend != 0 ? 13.0F : 24.0F)), 1.0F);
+        const Color paint = pixel.onRight() == (bend < 0)
                                 ? mix(_kerb, PAINT, stripe(pixel.along, brick.length, stripes))
                                 : mix(_kerb, PAINT, band(inside, kerbWidth * 0.85F, kerbWidth * 0.4F));
         const Color kerb = Sunlight::onSlope(paint, pixel.outward() * ((inside / kerbWidth - 0.5F) * 0.7F));
@@ -224,6 +228,18 @@ float RoadPainter::tunnelGloom(const Pixel& pixel) const {
     return gloom;
 }
 
+float RoadPainter::cornering(const Brick& brick) const {
+    constexpr float LONGEST_LINK = 58;
+    if (brick.kind != Brick::Kind::Straight || brick.length > LONGEST_LINK) {
+        return brick.bend;
+    }
+    const float before = _road.neighbour(brick, -1).bend;
+    const float after = _road.neighbour(brick, 1).bend;
+    return before * after > 0
+               ? std::min(before, after, [](float a, float b) { return std::abs(a) < std::abs(b); })
+               : 0;
+}
+
 RoadPainter::Fence RoadPainter::fenceOf(const Brick& brick, bool right) const {
     constexpr float DROP = -3;
     constexpr float TIGHT_BEND = PI / 2 - 0.01F;
@@ -233,13 +249,14 @@ RoadPainter::Fence RoadPainter::fenceOf(const Brick& brick, bool right) const {
     if (brick.level == Brick::Level::Raised || spansDrop) {
         return Fence::Parapet;
     }
-    if (brick.bend == 0 || right != (brick.bend < 0)) {
+    const float bend = cornering(brick);
+    if (bend == 0 || right != (bend < 0)) {
         return Fence::None;
     }
     const bool tight = std::ranges::any_of(std::array{-1, 1}, [&](int steps) {
-        return std::abs(brick.bend + _road.neighbour(brick, steps).bend) > TIGHT_BEND;
+        return std::abs(bend + cornering(_road.neighbour(brick, steps))) > TIGHT_BEND;
     });
-    return tight || std::abs(brick.bend) > TIGHT_BEND ? Fence::Barrier : Fence::None;
+    return tight || std::abs(bend) > TIGHT_BEND ? Fence::Barrier : Fence::None;
 }
 
 float RoadPainter::elevation(const Pixel& pixel) const {

@@ -8,7 +8,7 @@ namespace rampiro::baker::track {
 class RoadPainter {
 public:
     /// How far a bridge's parapet stands out from the road's edge.
-    static constexpr float PARAPET_WIDTH = 7;
+    static constexpr float PARAPET_WIDTH = 10;
 
     /// `style` is the scenery's <road> element, which may be missing.
     RoadPainter(Diorama& diorama, const Site& site, const Element& style);
@@ -32,6 +32,8 @@ private:
     Color withMarkings(Color color, const Pixel& pixel) const;
     static Color withSlot(Color color, const Pixel& pixel, float offSlot);
     float tunnelGloom(const Pixel& pixel) const;
+    /// The bend of a curve, or of the hairpin that a short straight is part of; else 0.
+    float cornering(const Brick& brick) const;
     Fence fenceOf(const Brick& brick, bool right) const;
     float elevation(const Pixel& pixel) const;
 

@@ -45,9 +45,10 @@ float vignette(Vec p) {
 Color Sunlight::onSlope(Color color, Vec slope, float gloss) {
     constexpr Color LIT_SIDE{0.66F, 0.6F, 0.4F};
     constexpr Color SHADED_SIDE{0.5F, 0.46F, 0.36F};
-    constexpr float LOW_SUN = 0.75F;
+    // A little more from the top than from the left, so that all four sides of a roof differ.
+    constexpr Vec LOW_SUN{0.6F, 0.9F};
     const float upright = 1 / std::sqrt(1 + slope.dot(slope));
-    const float facing = ((slope.x + slope.y) * LOW_SUN + 1) * upright - 1;
+    const float facing = (slope.dot(LOW_SUN) + 1) * upright - 1;
     Color lit = color * (WHITE + (facing > 0 ? LIT_SIDE : SHADED_SIDE) * std::max(facing, -1.25F));
     if (gloss > 0) {
         const Vec offMirror = slope - Vec{0.42F, 0.42F};

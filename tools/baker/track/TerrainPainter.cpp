@@ -1,10 +1,11 @@
 #include "baker/track/TerrainPainter.hpp"
 
 #include "baker/track/Dice.hpp"
-#include "baker/track/Material.hpp"
 #include "baker/track/Noise.hpp"
 #include "baker/track/Region.hpp"
 #include "baker/track/Sunlight.hpp"
+
+#include <optional>
 
 namespace rampiro::baker::track {
 namespace {
@@ -13,12 +14,16 @@ constexpr float WATER_LEVEL = -4;
 constexpr float BANK_WIDTH = 7;
 constexpr float CUTTING_MARGIN = 7; // between the road and the foot of a hill
 
-const Material* materialOf(const Element& element, const char* attribute) {
+/// None when the element lacks the attribute.
+std::optional<Coat> coatOf(const Element& element, const char* attribute, Vec shift, Color tint) {
+    if (!element.has(attribute)) {
+        return std::nullopt;
+    }
     const Material* material = Material::find(element.text(attribute));
-    if (material == nullptr && element.has(attribute)) {
+    if (material == nullptr) {
         element.fail("there is no material called \"" + element.text(attribute) + "\"");
     }
-    return material;
+    return Coat(*material, Turn(element.number("angle")), shift, tint);
 }
 
 /// The foam at the water's edge, and of the breakers that roll in from `surf` units out.
@@ -42,21 +47,19 @@ float foamAt(Vec p, float depth, float surf) {
 } // namespace
 
 struct TerrainPainter::Area {
-    explicit Area(const Element& element)
-        : material(materialOf(element, "material")), rim(materialOf(element, "rim")),
-          side(materialOf(element, "side")), tint(element.color("tint", WHITE)),
-          grainTurn(element.number("angle")),
+    Area(const Element& element, Vec shift)
+        : material(coatOf(element, "material", shift, element.color("tint", WHITE))),
+          rim(coatOf(element, "rim", shift, WHITE)),
+          side(coatOf(element, "side", shift, element.color("tint", WHITE))),
           rough(element.number("rough", element.flag("sharp") || element.has("size") ? 0 : 6)),
           feather(element.number("feather", rough > 0 ? 3 : 0)), opacity(element.number("opacity", 1)),
           patchy(element.number("patchy")), rimWidth(element.number("rimWidth", 9)),
-          height(element.number("height")), slope(element.number("slope", side != nullptr ? 20 : 60)),
+          height(element.number("height")), slope(element.number("slope", side ? 20 : 60)),
           shallows(element.number("shallows", 36)), surf(element.number("surf")) {}
 
-    const Material* material;
-    const Material* rim;
-    const Material* side;
-    Color tint;
-    Turn grainTurn;
+    std::optional<Coat> material;
+    std::optional<Coat> rim;
+    std::optional<Coat> side;
     float rough;
     float feather;
     float opacity;
@@ -71,13 +74,12 @@ struct TerrainPainter::Area {
 void TerrainPainter::paint(const Element& scenery) {
     Dice dice(scenery.text("name"));
     _shift = {dice.between(0, 3000), dice.between(0, 3000)};
-    const Material* ground = materialOf(scenery, "ground");
-    if (ground == nullptr || ground->liquid) {
+    std::optional<Coat> ground = coatOf(scenery, "ground", _shift, scenery.color("tint", WHITE));
+    if (!ground || ground->material().liquid) {
         scenery.fail("the ground must be a dry material");
     }
-    const Area everywhere(scenery);
-    Diorama::forEachPixel(Diorama::WHOLE,
-                          [&](int x, int y, Vec p) { spread(*ground, everywhere, x, y, p, 1); });
+
+    Diorama::forEachPixel(Diorama::WHOLE, [&](int x, int y, Vec p) { spread(*ground, x, y, p, 1); });
     for (const Element& element : scenery.children()) {
         if (element.tag() == "area") {
             paintArea(element);
@@ -87,8 +89,8 @@ void TerrainPainter::paint(const Element& scenery) {
 }
 
 void TerrainPainter::paintArea(const Element& element) {
-    const Area area(element);
-    const float reach = 1.5F * (area.rough + area.feather + area.rimWidth) + BANK_WIDTH;
+    Area area(element, _shift);
+    const float reach = 1.5F * (area.rough + area.feather + area.rimWidth) + BANK_WIDTH + area.surf / 2;
     const Region region(element, _site, reach);
     Diorama::forEachPixel(region.bounds(), [&](int x, int y, Vec p) {
         float depth = region.depthAt(p);
@@ -100,13 +102,13 @@ void TerrainPainter::paintArea(const Element& element) {
             const float blotch = noise::fractal(p - _shift + Vec{area.patchy * 9000, 0}, 120);
             depth = std::min(depth, 50 * (blotch + 1 - 2 * area.patchy));
         }
-        if (area.rim != nullptr && depth < area.feather + area.shallows) {
+        if (area.rim && depth < area.feather + area.shallows) {
             const float width = area.rimWidth * (1 + 0.55F * noise::fractal(p, 45));
-            spread(*area.rim, area, x, y, p, ramp(-2, 2, depth + width + 2.5F * noise::smooth(p, 2)));
+            spread(*area.rim, x, y, p, ramp(-2, 2, depth + width + 2.5F * noise::smooth(p, 2)));
         }
         if (area.height != 0) {
             paintRelief(area, x, y, p, depth);
-        } else if (area.material != nullptr && area.material->liquid) {
+        } else if (area.material && area.material->material().liquid) {
             paintLiquid(area, x, y, p, depth);
         } else {
             paintLand(area, x, y, p, depth);
@@ -114,20 +116,20 @@ void TerrainPainter::paintArea(const Element& element) {
     });
 }
 
-void TerrainPainter::paintLand(const Area& area, int x, int y, Vec p, float depth) {
-    if (area.material != nullptr) {
+void TerrainPainter::paintLand(Area& area, int x, int y, Vec p, float depth) {
+    if (area.material) {
         // A feathered edge breaks up into specks, as one ground does where it meets another.
         const float frayed = depth + 0.8F * area.feather * noise::fractal(p, 5);
-        spread(*area.material, area, x, y, p,
+        spread(*area.material, x, y, p,
                area.opacity * ramp(-area.feather - 0.3F, area.feather + 0.3F, frayed));
     }
 }
 
-void TerrainPainter::paintRelief(const Area& area, int x, int y, Vec p, float depth) {
+void TerrainPainter::paintRelief(Area& area, int x, int y, Vec p, float depth) {
     if (area.height > 0) {
         depth = std::min(depth, _site.toOpenRoad(p) - CUTTING_MARGIN);
     }
-    if (area.side == nullptr) {
+    if (!area.side) {
         _diorama.ground(x, y) += area.height * ramp(0, area.slope, depth);
         paintLand(area, x, y, p, depth + CUTTING_MARGIN / 2);
         return;
@@ -139,54 +141,53 @@ void TerrainPainter::paintRelief(const Area& area, int x, int y, Vec p, float de
     const float climb = saturate((depth + jut * ramp(-4, 4, depth)) / area.slope);
     const float stepped = climb - 0.75F * std::sin(climb * LEDGES * 2 * PI) / (LEDGES * 2 * PI);
     _diorama.ground(x, y) += area.height * stepped;
-    if (climb > 0 && (climb < 1 || area.material == nullptr)) {
-        spread(*area.side, area, x, y, p, ramp(0, 0.06F, climb));
+    if (climb > 0 && (climb < 1 || !area.material)) {
+        spread(*area.side, x, y, p, ramp(0, 0.06F, climb));
         const float altitude = area.height > 0 ? climb : 1 - climb;
         _diorama.color(x, y) =
-            _diorama.color(x, y) * mix(1.0F, 0.82F + 0.26F * altitude, ramp(0, 0.06F, climb));
+            _diorama.color(x, y) * mix(1.0F, 0.9F + 0.28F * altitude, ramp(0, 0.06F, climb));
     }
-    if (area.material != nullptr) {
-        spread(*area.material, area, x, y, p, ramp(0.86F, 0.92F, climb + 0.07F * noise::smooth(p, 3)));
+    if (area.material) {
+        spread(*area.material, x, y, p, ramp(0.86F, 0.92F, climb + 0.07F * noise::smooth(p, 3)));
     }
 }
 
-void TerrainPainter::paintLiquid(const Area& area, int x, int y, Vec p, float depth) {
+void TerrainPainter::paintLiquid(Area& area, int x, int y, Vec p, float depth) {
     Color& color = _diorama.color(x, y);
-    _diorama.ground(x, y) += WATER_LEVEL * ramp(-BANK_WIDTH, 1, depth);
-    color = color * (1 - 0.22F * ramp(-4 - area.surf * 0.2F, -1, depth));
+    _diorama.ground(x, y) += WATER_LEVEL * area.opacity * ramp(-BANK_WIDTH - area.surf / 2, 1, depth);
+    color = color * (1 - 0.18F * area.opacity * ramp(-4 - area.surf * 0.2F, -1, depth));
     const float wet = cover(depth) * area.opacity;
     if (wet <= 0) {
         return;
     }
-    const Material& liquid = *area.material;
-    const Grain grain = liquid.pattern(area.grainTurn.undo(p));
+    const Material& liquid = area.material->material();
+    const auto [grain, slope] = area.material->sample(x, y, p);
     const float bed = depth / area.shallows * (1 + 0.55F * noise::fractal(p + _shift, 90));
     const float deep = 1 - std::exp(-0.8F * std::max(bed, 0.0F));
-    Color water = mix(liquid.light, liquid.dark, deep * (0.93F + 0.14F * noise::fractal(p, 140))) * area.tint;
+    Color water = mix(liquid.light, liquid.dark, deep * (0.93F + 0.14F * noise::fractal(p, 140))) *
+                  area.material->tint();
     water = mix(color * mix(WHITE, liquid.light, 0.4F), water, 0.35F + 0.65F * ramp(0, 0.6F, bed));
-    water = mix(water, liquid.accent, 0.42F * grain.accent * (1 - 0.9F * deep) + 0.6F * grain.tone);
-    water = mix(water, liquid.patch, foamAt(p, depth, area.surf));
+    water = mix(water, liquid.accent, 0.42F * grain.accent * (1 - deep) + 0.6F * grain.tone);
+    water = mix(Sunlight::onSlope(water, slope), liquid.patch, foamAt(p, depth, area.surf));
     color = mix(color, water, wet);
-    _bumps(x, y) = mix(_bumps(x, y), grain.bump, wet);
+
     _diorama.material(x, y) = &liquid;
 }
 
-void TerrainPainter::spread(const Material& material, const Area& area, int x, int y, Vec p, float share) {
-    if (share <= 0) {
-        return;
+void TerrainPainter::spread(Coat& coat, int x, int y, Vec p, float share) {
+    if (share > 0) {
+        _diorama.color(x, y) = mix(_diorama.color(x, y), coat.colorAt(x, y, p), share);
     }
-    const Grain grain = material.pattern(area.grainTurn.undo(p) + _shift);
-    const Color tint = &material == area.rim ? WHITE : area.tint;
-    _diorama.color(x, y) = mix(_diorama.color(x, y), material.colorAt(p + _shift, grain) * tint, share);
-    _bumps(x, y) = mix(_bumps(x, y), grain.bump, share);
     if (share > 0.5F) {
-        _diorama.material(x, y) = &material;
+        _diorama.material(x, y) = &coat.material();
     }
 }
 
 void TerrainPainter::shadeSlopes() {
+    // A cliff that faces away also lies in its own shadow; at full steepness it would turn black.
+    constexpr float SOFTENING = 0.55F;
     Diorama::forEachPixel(Diorama::WHOLE, [&](int x, int y, Vec) {
-        const Vec slope = (slopeAt(_diorama.ground, x, y) + slopeAt(_bumps, x, y)) * Diorama::DENSITY;
+        const Vec slope = slopeAt(_diorama.ground, x, y) * (SOFTENING * Diorama::DENSITY);
         _diorama.color(x, y) = Sunlight::onSlope(_diorama.color(x, y), slope);
     });
     _diorama.top = _diorama.ground;

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "baker/track/Coat.hpp"
 #include "baker/track/Site.hpp"
 
 namespace rampiro::baker::track {
@@ -15,15 +16,15 @@ private:
     struct Area;
 
     void paintArea(const Element& element);
-    void paintLand(const Area& area, int x, int y, Vec p, float depth);
-    void paintRelief(const Area& area, int x, int y, Vec p, float depth);
-    void paintLiquid(const Area& area, int x, int y, Vec p, float depth);
-    void spread(const Material& material, const Area& area, int x, int y, Vec p, float share);
+    void paintLand(Area& area, int x, int y, Vec p, float depth);
+    void paintRelief(Area& area, int x, int y, Vec p, float depth);
+    void paintLiquid(Area& area, int x, int y, Vec p, float depth);
+    void spread(Coat& coat, int x, int y, Vec p, float share);
     void shadeSlopes();
 
     Diorama& _diorama;
     const Site& _site;
-    Plane<float> _bumps{Diorama::WIDTH, Diorama::HEIGHT};
+
     Vec _shift; ///< moves the noise, so that no two tracks have the same blotches
 };
 

@@ -1,8 +1,9 @@
 #include "baker/track/TrackRecipe.hpp"
 
 #include "baker/media/Xml.hpp"
-#include "baker/track/Decorator.hpp"
 #include "baker/track/Painting.hpp"
+#include "baker/track/PropPainter.hpp"
+#include "baker/track/Site.hpp"
 #include "baker/track/TrackSymbol.hpp"
 
 namespace rampiro::baker {
@@ -31,8 +32,7 @@ std::vector<Path> inputsOf(const Path& assets, const std::string& track,
     std::vector<Path> inputs{configurationFile(assets, track), sceneryFile(assets, track)};
     const std::string scenery = readFile(inputs.back());
     for (const auto& [name, file] : props) {
-        if (name == Decorator::LAP_BOARD || name == Site::USUAL_PORTAL ||
-            scenery.find(name) != std::string::npos) {
+        if (name == Site::USUAL_PORTAL || scenery.find(name) != std::string::npos) {
             inputs.push_back(file);
         }
     }

@@ -45,6 +45,7 @@ void addLapText(pugi::xml_node parent, int number, Vec centre) {
     text.append_attribute("height") = Road::LAP_TEXT_SIZE.y;
     text.append_attribute("size") = LAP_TEXT_POINTS;
     text.append_attribute("color") = "#FFFFFF";
+    text.append_attribute("plate") = "LapTextPlate";
     text.append_attribute("align") = "center";
     for (const char* flag : {"bold", "middle", "shrink"}) {
         text.append_attribute(flag) = true;
