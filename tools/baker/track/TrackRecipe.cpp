@@ -11,8 +11,8 @@ namespace {
 
 using namespace track;
 
-constexpr int PICTURE_QUALITY = 76;
-constexpr int THUMBNAIL_QUALITY = 84;
+constexpr int PICTURE_QUALITY = 58;
+constexpr int THUMBNAIL_QUALITY = 72;
 constexpr Vec THUMBNAIL_SIZE{240, 148};
 constexpr float THUMBNAIL_ZOOM = 1.08F; // the outermost scenery is cropped
 
