@@ -1,7 +1,7 @@
 # The hosts that are programs of this machine, and `native`, which is what they share.
 find_package(Threads REQUIRED)
 pkg_check_modules(SDL REQUIRED IMPORTED_TARGET GLOBAL sdl2 SDL2_image SDL2_ttf)
-pkg_check_modules(NATIVE REQUIRED IMPORTED_TARGET libcurl libmd libwebp pugixml vorbisfile)
+pkg_check_modules(NATIVE REQUIRED IMPORTED_TARGET GLOBAL libcurl libmd libwebp pugixml vorbisfile)
 find_path(RAMPIRO_FONTS_DIR RobotoCondensed-Regular.ttf REQUIRED
           PATHS /usr/share/fonts PATH_SUFFIXES truetype/roboto/unhinted TTF google-roboto)
 
@@ -13,3 +13,13 @@ target_link_options(native INTERFACE $<$<CONFIG:Debug>:-rdynamic>)
 
 rampiro_layer(headless hosts/headless)
 target_link_libraries(headless PUBLIC native PRIVATE PkgConfig::SDL)
+
+rampiro_layer(desktop hosts/desktop)
+target_link_libraries(desktop PUBLIC native PRIVATE PkgConfig::SDL Threads::Threads)
+
+if(EXISTS "${CMAKE_CURRENT_SOURCE_DIR}/com/project/Game.cpp")
+    add_executable(rampiro hosts/desktop/main.cpp)
+    target_link_libraries(rampiro PRIVATE desktop game server CLI11::CLI11)
+    target_compile_options(rampiro PRIVATE -O0) # nothing but option parsing, which is slow to optimise
+    add_dependencies(rampiro assets)
+endif()
