@@ -93,7 +93,7 @@ constexpr LocalizedText TEXTS[] = {
     {"highscore", "Highscore", "Classifica"},
     {"bestEver", "Best ever", "Migliori di sempre"},
     {"bestWeekly", "Weekly best", "Migliori della settimana"},
-    {"select", "Choose", "Scegli"},
+    {"select", "Choose", "Scegli un"},
     {"ghost", "opponent", "avversario"},
     {"loading", "Loading", "Caricamento"},
     {"connectionError", "Connection error", "Errore di connessione"},
