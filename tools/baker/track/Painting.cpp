@@ -11,6 +11,7 @@ namespace rampiro::baker::track {
 namespace {
 
 constexpr std::string_view TAGS[] = {"area", "road", "prop", "row", "scatter", "mist", "glow"};
+constexpr float ROOF_OPACITY = 0.7F; // the player can still follow the car
 
 std::uint32_t toPixel(Color color, float alpha) {
     const auto level = [&](float value) {
@@ -50,10 +51,9 @@ void cutOverlay(const Diorama& diorama, const Box& within, Alpha alphaAt,
 }
 
 /// A tunnel's roof, and whatever else stands over a covered stretch.
-void cutCover(const Diorama& diorama, const Site& site, const Road::Run& covered,
+void cutCover(const Diorama& diorama, const Site& site, const Road::Run& covered, float roofOpacity,
               std::vector<Painting::Overlay>& overlays) {
     constexpr float HEADROOM = 8;
-    constexpr float ROOF_OPACITY = 0.7F; // the player can still follow the car
     const bool roofed = site.isRoofed(*covered.front());
     const auto alphaAt = [&](int x, int y, Vec p) {
         const float away = distanceTo(covered, p);
@@ -61,7 +61,7 @@ void cutCover(const Diorama& diorama, const Site& site, const Road::Run& covered
         if (!overhead || away > Overpass::CAR_OVERHANG) {
             return 0.0F;
         }
-        return roofed ? mix(1.0F, ROOF_OPACITY, ramp(14, 34, site.toOpenRoad(p))) : 1;
+        return roofed ? mix(1.0F, roofOpacity, ramp(14, 34, site.toOpenRoad(p))) : 1;
     };
     cutOverlay(diorama, boundsOf(covered).grown(Overpass::CAR_OVERHANG), alphaAt, overlays);
 }
@@ -89,7 +89,7 @@ Painting Painting::paint(const Road& road, const Element& scenery, const Path& a
             painting.overlays);
     }
     for (const Road::Run& covered : road.runs(Brick::Level::Covered)) {
-        cutCover(diorama, site, covered, painting.overlays);
+        cutCover(diorama, site, covered, scenery.number("roofs", ROOF_OPACITY), painting.overlays);
     }
     return painting;
 }
