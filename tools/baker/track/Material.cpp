@@ -24,6 +24,7 @@ constexpr Material MATERIALS[] = {
     {"dirt",      grit,     rgb(0x9A7448), rgb(0xC29E68), rgb(0x8A6A44), rgb(0xD2C2A2)},
     {"redEarth",  grit,     rgb(0xB0623A), rgb(0xD68E56), rgb(0xE0A870), rgb(0x8E5438)},
     {"ash",       grit,     rgb(0x38342F), rgb(0x58504A), rgb(0x2A2724), rgb(0x7C766E)},
+    {"crust",     cracks,   rgb(0x2C1C1A), rgb(0x4A2820), rgb(0x6A2814), rgb(0xFF7A14)},
     {"mud",       clods,    rgb(0x654226), rgb(0x8E6238), rgb(0xA27A4A), rgb(0x47301E)},
     {"clay",      cracks,   rgb(0xC99C66), rgb(0xE2C08C), rgb(0xEAD4A8), rgb(0x86603C)},
     {"salt",      cracks,   rgb(0xE2DAC6), rgb(0xF4EFE2), rgb(0xE8D6B8), rgb(0xB8AC94)},
