@@ -17,7 +17,7 @@ constexpr Material MATERIALS[] = {
     {"lawn",      mown,     rgb(0x5C9F38), rgb(0x7AB844), rgb(0x88BC4A), rgb(0x88BC4A)},
     {"dryGrass",  blades,   rgb(0x93923F), rgb(0xC2B25C), rgb(0xB08E52), rgb(0xE2D38A)},
     {"autumn",    litter,   rgb(0x6E6A2C), rgb(0x98903E), rgb(0x9C6A2E), rgb(0xE09030)},
-    {"moor",      blades,   rgb(0x2F5A4A), rgb(0x54805A), rgb(0x6A5C80), rgb(0x86A878)},
+    {"moor",      blades,   rgb(0x366A56), rgb(0x5E9066), rgb(0x7A6896), rgb(0x86A878)},
     {"jungle",    blades,   rgb(0x1F5A2C), rgb(0x448A36), rgb(0x5C6A2C), rgb(0x78B048)},
     {"forest",    litter,   rgb(0x35592A), rgb(0x557A34), rgb(0x66582F), rgb(0xA88A44)},
     {"tundra",    blades,   rgb(0x6C7A62), rgb(0x98A084), rgb(0xA08A68), rgb(0xD8DED2)},
@@ -50,7 +50,7 @@ constexpr Material MATERIALS[] = {
     {"sea",       waves,    rgb(0x0E6CAE), rgb(0x3ED6D0), rgb(0xFFFFFF), rgb(0xD8FFF6), LIQUID},
     {"ocean",     waves,    rgb(0x08305E), rgb(0x1E8CB4), rgb(0xEAF6FF), rgb(0x8CDCE8), LIQUID},
     {"swamp",     waves,    rgb(0x16383C), rgb(0x40705A), rgb(0x8CB088), rgb(0x6C9C74), LIQUID},
-    {"puddle",    waves,    rgb(0x7C8C98), rgb(0x6E5434), rgb(0xA88C64), rgb(0xB4B4AC), LIQUID},
+    {"puddle",    waves,    rgb(0x7A7468), rgb(0x5E4428), rgb(0x9C805A), rgb(0xC4D0D8), LIQUID},
     {"lava",      waves,    rgb(0xFFB428), rgb(0xD2380E), rgb(0x3A1A12), rgb(0x5A1C0E), LIQUID},
 };
 // clang-format on

@@ -69,8 +69,11 @@ Grain dunes(Vec p) {
 }
 
 Grain drifts(Vec p) {
-    const float drift = fractal({p.x * 0.4F, p.y}, 30);
-    return {0.012F * smooth(p, 1), 1.3F * drift + 3.5F * smooth(p, 75), ramp(0.1F, 0.9F, drift)};
+    const float drift = fractal({p.x * 0.55F, p.y}, 44);
+    return {0.012F * smooth(p, 1),
+            1.1F * drift + 1.1F * windRidge(warp(p, 60, 26).y / 46) * ramp(-0.3F, 0.7F, smooth(p, 90)) +
+                3.5F * smooth(p, 75),
+            ramp(0.1F, 0.9F, drift)};
 }
 
 Grain cracks(Vec p) {
@@ -105,10 +108,12 @@ Grain crags(Vec p) {
 }
 
 Grain clods(Vec p) {
-    const float lump = fractal(warp(p, 22, 5), 24);
-    const float wet = ramp(-0.3F, -0.45F, lump + 0.5F * smooth(p, 90));
-    return {0.05F * smooth(p, 1.4F) * (1 - wet), (2.1F * lump + 0.28F * smooth(p, 3.5F)) * (1 - 0.6F * wet),
-            0.6F * wet, 0.22F};
+    const Vec churned = warp(p, 30, 9);
+    const float lump = fractal(churned, 26);
+    const float rut = ramp(0.16F, 0, std::abs(smooth(churned, 48)));
+    const float wet = ramp(-0.1F, -0.4F, lump + 0.5F * smooth(p, 90) - 0.35F * rut);
+    return {0.04F * smooth(p, 1.6F) * (1 - wet), 2.4F * lump - 0.9F * rut + 0.3F * smooth(p, 4) * (1 - wet),
+            0.6F * wet, 0.1F + 0.25F * wet};
 }
 
 Grain furrows(Vec p) {

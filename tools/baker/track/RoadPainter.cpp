@@ -33,6 +33,13 @@ float band(float value, float centre, float width) {
     return cover(width / 2 - std::abs(value - centre));
 }
 
+/// Rubber left by tails that swing wide in a curve; `progress` runs from 0 at its entry to 1 at its exit.
+float skidMarks(float across, float progress, const Brick& curve) {
+    const float swung = across + 7 * progress * progress * (curve.bend > 0 ? 1.0F : -1.0F);
+    const float mark = noise::smooth({swung, curve.start + progress * 1.6F}, 2.6F);
+    return ramp(0.2F, 0.6F, mark) * ramp(0, 0.3F, progress) * ramp(1, 0.75F, progress);
+}
+
 } // namespace
 
 struct RoadPainter::Pixel : Brick::Spot {
@@ -96,6 +103,7 @@ void RoadPainter::paintFences(const Brick& brick) {
             paintBarrier(pixel, -pixel.inside());
         } else if (fence == Fence::Parapet && pixel.inside() < 1) {
             paintParapet(pixel, -pixel.inside());
+            paintPier(pixel, -pixel.inside());
         }
     });
 }
@@ -121,6 +129,24 @@ void RoadPainter::paintParapet(const Pixel& pixel, float outside) {
     put(pixel, _kerb * 0.62F, band(outside, RAIL, 6.4F) * cover(2 - offPost * pixel.stretch), deck + 6);
     put(pixel, Sunlight::onSlope(_kerb, pixel.outward() * (RAIL - outside), 0.7F), band(outside, RAIL, 3),
         deck + 6);
+}
+
+void RoadPainter::paintPier(const Pixel& pixel, float outside) {
+    constexpr float HALF = PARAPET_WIDTH / 2;
+    const bool nearEntry = pixel.along < pixel.brick.length / 2;
+    const Brick& next = _road.neighbour(pixel.brick, nearEntry ? -1 : 1);
+    if (pixel.brick.level != Brick::Level::Raised && fenceOf(next, pixel.onRight()) == Fence::Parapet) {
+        return;
+    }
+    const float fromEnd = (nearEntry ? pixel.along : pixel.brick.length - pixel.along) * pixel.stretch;
+    // Where the parapet goes on, the two bricks each paint half of the pier.
+    const float lengthwise = next.level == Brick::Level::Raised ? fromEnd : fromEnd - HALF;
+    const Vec offCentre{outside - HALF, lengthwise};
+    const float reach = std::max(std::abs(offCentre.x), std::abs(offCentre.y));
+    const Vec downhill = std::abs(offCentre.x) > std::abs(offCentre.y)
+                             ? pixel.outward() * std::copysign(1.0F, offCentre.x)
+                             : pixel.forward() * std::copysign(1.0F, nearEntry ? offCentre.y : -offCentre.y);
+    put(pixel, Sunlight::onSlope(CONCRETE, downhill * -0.7F), cover(HALF - reach), elevation(pixel) + 14);
 }
 
 void RoadPainter::paintSurface(const Pixel& pixel) {
@@ -154,13 +180,15 @@ void RoadPainter::put(const Pixel& pixel, Color color, float share, float height
 
 Color RoadPainter::plastic(const Pixel& pixel, float offSlot) const {
     const float batch = 0.07F * noise::smooth({pixel.brick.start, 0}, 7.7F);
-    const float stipple = 0.085F * noise::smooth(pixel.p, 0.9F);
+    const float stipple = 0.1F * noise::smooth(pixel.p, 1.15F);
     const float sheen = 0.1F * noise::smooth(pixel.p, 230) + 0.04F * noise::fractal(pixel.p, 40);
     const float streak = noise::smooth({pixel.across * 26, pixel.brick.start + pixel.along}, 44);
     const float rubber =
         band(std::abs(offSlot), 7.5F, 5) * (pixel.brick.bend != 0 ? 0.1F : 0.06F) * (1 + streak);
+    const float skid =
+        pixel.brick.bend == 0 ? 0 : skidMarks(pixel.across, pixel.along / pixel.brick.length, pixel.brick);
     const float lifted = 0.42F * (elevation(pixel) - THICKNESS) / BRIDGE_HEIGHT;
-    return PLASTIC * (1 + batch + stipple + sheen + 0.03F * streak + lifted - rubber);
+    return PLASTIC * (1 + batch + stipple + sheen + 0.03F * streak + lifted - rubber - 0.3F * skid);
 }
 
 Color RoadPainter::withEdging(Color color, const Pixel& pixel) const {

@@ -24,6 +24,7 @@ private:
     void paintFences(const Brick& brick);
     void paintBarrier(const Pixel& pixel, float outside);
     void paintParapet(const Pixel& pixel, float outside);
+    void paintPier(const Pixel& pixel, float outside);
     void paintSurface(const Pixel& pixel);
     void put(const Pixel& pixel, Color color, float share, float height);
 

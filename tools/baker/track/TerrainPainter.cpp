@@ -145,7 +145,7 @@ void TerrainPainter::paintRelief(Area& area, int x, int y, Vec p, float depth) {
         spread(*area.side, x, y, p, ramp(0, 0.06F, climb));
         const float altitude = area.height > 0 ? climb : 1 - climb;
         _diorama.color(x, y) =
-            _diorama.color(x, y) * mix(1.0F, 0.9F + 0.28F * altitude, ramp(0, 0.06F, climb));
+            _diorama.color(x, y) * mix(1.0F, 0.92F + 0.42F * altitude * altitude, ramp(0, 0.06F, climb));
     }
     if (area.material) {
         spread(*area.material, x, y, p, ramp(0.86F, 0.92F, climb + 0.07F * noise::smooth(p, 3)));
@@ -186,9 +186,11 @@ void TerrainPainter::spread(Coat& coat, int x, int y, Vec p, float share) {
 void TerrainPainter::shadeSlopes() {
     // A cliff that faces away also lies in its own shadow; at full steepness it would turn black.
     constexpr float SOFTENING = 0.55F;
+    constexpr float SKYLIGHT = 0.3F;
     Diorama::forEachPixel(Diorama::WHOLE, [&](int x, int y, Vec) {
         const Vec slope = slopeAt(_diorama.ground, x, y) * (SOFTENING * Diorama::DENSITY);
-        _diorama.color(x, y) = Sunlight::onSlope(_diorama.color(x, y), slope);
+        _diorama.color(x, y) =
+            Sunlight::onSlope(_diorama.color(x, y), slope) * (1 + SKYLIGHT * ramp(0, -1, slope.x + slope.y));
     });
     _diorama.top = _diorama.ground;
     _diorama.solid = _diorama.ground;
