@@ -1,8 +1,8 @@
 #include "com/project/ReplayManager.hpp"
 
 #include "com/project/GameServer.hpp"
+#include "com/project/PlayerNames.hpp"
 #include "com/project/Vars.hpp"
-#include "framework/localization/Localizator.hpp"
 #include "framework/log/log.hpp"
 #include "platform/core/Runtime.hpp"
 #include "platform/data/LocalStore.hpp"
@@ -31,9 +31,8 @@ GameRecord::Id newTimerId(int playerId) {
 }
 
 GameRecord newRecord(const PlayerSlot& slot) {
-    const bool hasDefaultName = slot.name.find(Localizator::text("singlePlayer_player")) != std::string::npos;
     return {.timerId = newTimerId(slot.id),
-            .name = hasDefaultName ? std::string(ReplayManager::MASKED_NAME) : slot.name,
+            .name = isDefaultName(slot.name) ? std::string(ReplayManager::MASKED_NAME) : slot.name,
             .numberOfPlayers = Vars::trackNumberOfRails,
             .trackId = Vars::trackId,
             .laps = Vars::laps,

@@ -4,8 +4,6 @@
 #include "com/project/events/ProjectEvent.hpp"
 #include "framework/display/SpriteExtended.hpp"
 
-#include <array>
-
 namespace rampiro {
 
 class PlayGame;
@@ -15,6 +13,11 @@ class ReadyToStartPlayerPanel;
 /// their throttle, and confirms by touching that zone. It also offers exit and, in a pause, retry.
 class ReadyToStart : public SpriteExtended {
 public:
+    /// The levels of a player's zone: before a touch, under one, and once the player has confirmed.
+    static constexpr double WAITING_LEVEL = 0.7;
+    static constexpr double TOUCHED_LEVEL = 1;
+    static constexpr double CLEAR_LEVEL = 0;
+
     explicit ReadyToStart(const Placement& placement);
 
     void setPlayGame(PlayGame& playGame);
@@ -23,7 +26,7 @@ public:
     void setPlayers();
     void setPlayerPanelUICoordinates(ReadyToStartPlayerPanel& panel, int numberOfPlayers);
 
-    /// Null when the layout lacks it.
+    /// Null for a slot that has none in this race.
     ReadyToStartPlayerPanel* panelOf(int playerId) const;
 
     OverlayMode mode() const { return _mode; }
@@ -37,7 +40,7 @@ public:
     /// Hides the root's shared buttons.
     void hideButtons();
 
-    /// Shades a player's zone, or at level 0 clears it.
+    /// Every level but CLEAR_LEVEL shades the zone alike.
     void setPlayerIdBackgroundAlpha(int playerId, double level);
 
     /// Exit and retry. Both do nothing unless the overlay is shown.
@@ -49,15 +52,14 @@ public:
 private:
     void bindPanels();
     void bindButtons();
-    void assignPanels();
     void centre(DisplayObject& part, Point nudge = {});
-    void showPiece(std::string_view piece, bool visible);
+    void showPiece(const std::string& piece, bool visible);
     void offerRetry(bool offered);
     void playerConfirmedHandler(const ProjectEvent& event);
 
     Sprite& _background;
     Sprite* _buttons;
-    std::array<ReadyToStartPlayerPanel*, 4> _playerPanelUIs{};
+    std::vector<ReadyToStartPlayerPanel*> _playerPanelUIs;
     PlayGame* _playGame = nullptr;
     OverlayMode _mode = OverlayMode::ReadyToStart;
     bool _showed = false;

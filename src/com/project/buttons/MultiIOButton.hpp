@@ -1,6 +1,7 @@
 #pragma once
 
 #include "framework/display/SpriteOverWait.hpp"
+#include "framework/events/ButtonEvent.hpp"
 
 namespace rampiro {
 
@@ -11,7 +12,30 @@ inline constexpr double REFUSED_ALPHA = 0.3;
 /// on it announces ButtonEvent::FIRED and then plays the press sound.
 class MultiIOButton : public SpriteOverWait {
 public:
-    using SpriteOverWait::SpriteOverWait;
+    explicit MultiIOButton(const Placement& placement = {},
+                           const ButtonSettings& settings = ButtonDispatcher::defaultSettings,
+                           const Value& properties = {});
+
+    bool inputStayedOnMe() const { return _inputStayedOnMe; }
+    void setInputStayedOnMe(bool stayed);
+
+    std::string toString() const override;
+
+    /// For a subclass that fires by itself: a release then neither fires nor sounds.
+    bool customFiredManagement = false;
+
+protected:
+    void mouseUpHandler(const ButtonEvent& event) override;
+    virtual void mouseDownHandler() { setInputStayedOnMe(true); }
+    virtual void mouseMoveHandler() {}
+    void startRolloverAnimation() override;
+    void startRolloutAnimation() override;
+    virtual void inputStayedOnMeChanged() {}
+
+private:
+    void showOver(bool visible);
+
+    bool _inputStayedOnMe = false;
 };
 
 } // namespace rampiro

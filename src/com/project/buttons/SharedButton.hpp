@@ -23,6 +23,9 @@ protected:
 
     SharedButton(const Placement& placement, CaptionColors colors);
 
+    /// A text of the string table, in upper case.
+    static std::string capitals(std::string_view key);
+
     const std::string& parentSection() const { return _parentSection; }
     void setCaptions(std::string_view first, std::string_view second);
 

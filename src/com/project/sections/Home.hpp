@@ -20,7 +20,8 @@ public:
 
 private:
     void bindModeButtons();
-    void openPopUp(std::string_view address);
+    void TL_creditsButton_firedHandler();
+    void TL_highscoresButton_firedHandler();
     void releaseModeButtons();
     void stage_clickHandler(const Event& event);
 

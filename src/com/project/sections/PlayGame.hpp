@@ -1,5 +1,6 @@
 #pragma once
 
+#include "com/project/assets/PlayerCorners.hpp"
 #include "com/project/events/ProjectEvent.hpp"
 #include "com/project/sections/Section.hpp"
 #include "platform/time/Tweens.hpp"
@@ -8,7 +9,6 @@
 
 namespace rampiro {
 
-class PlayerCorners;
 class ReadyToStart;
 
 /// The race screen. It has the root set up a race each time it shows, holds that race until every player has
@@ -16,7 +16,6 @@ class ReadyToStart;
 class PlayGame : public Section {
 public:
     explicit PlayGame(const Placement& placement);
-    ~PlayGame() override;
 
     /// The root fills it with the track's picture and view.
     Sprite& trackContainer() const { return _trackContainer; }
@@ -39,7 +38,9 @@ public:
 private:
     void bindPauseButton();
     void prepareRace(bool retrying);
-    void placeTrackFurniture();
+    void placeFurniture();
+    void confirm(int playerId);
+    void showPanel(int playerId, bool visible);
     void raceCompletedFromAllPlayersHandler();
 
     Sprite& _trackContainer;
@@ -47,7 +48,7 @@ private:
     Sprite& _pauseButton;
     DisplayObject& _pauseButtonOver;
     DisplayObject& _trafficLights;
-    std::unique_ptr<PlayerCorners> _corners;
+    PlayerCorners _corners{*this};
     std::optional<Point> _rectangleVisiblePosition;
     TweenHandle _completeTween;
 };

@@ -1,0 +1,83 @@
+#include "com/project/sections/Home.hpp"
+
+#include "com/project/assets/Pixels.hpp"
+#include "com/project/buttons/MultiIOButton.hpp"
+#include "com/project/events/ProjectEvent.hpp"
+#include "framework/core/TopLevel.hpp"
+#include "platform/time/Tweens.hpp"
+
+namespace rampiro {
+
+namespace {
+
+constexpr double DESIGN_HEIGHT = 600;
+constexpr double SECONDS_TO_SETTLE = 0.1;
+
+} // namespace
+
+Home::Home(const Placement& placement) : Section(placement, address::HOME) {
+    bindModeButtons();
+    child("settingsButton")
+        .addEventListener(ButtonEvent::FIRED, {this, &Home::TL_settingsButton_firedHandler});
+    child("creditsButton").addEventListener(ButtonEvent::FIRED, {this, &Home::TL_creditsButton_firedHandler});
+    child("highscoresButton")
+        .addEventListener(ButtonEvent::FIRED, {this, &Home::TL_highscoresButton_firedHandler});
+
+    if (!Vars::isPhoneLayout()) {
+        addInternalAddress(address::CREDITS);
+        addInternalAddress(address::SETTINGS);
+        TopLevel::stage().addEventListener(MouseEvent::CLICK, {this, &Home::stage_clickHandler});
+
+        // The mode buttons keep to the bottom of a screen that is taller than the design.
+        const double drop = nearestPixel((RectangleVisible::height() - DESIGN_HEIGHT) / 2);
+        for (MultiIOButton* button : _modeButtons) {
+            button->setY(button->y() + drop);
+        }
+    }
+}
+
+void Home::bindModeButtons() {
+    _modeButtons = {&child<MultiIOButton>("singlePlayerButton"), &child<MultiIOButton>("challengeButton")};
+    if (auto* multiPlayerButton = findChild<MultiIOButton>("multiPlayerButton")) {
+        multiPlayerButton->setVisible(Vars::maxTouchPoints >= 2 || Vars::localBrixoTesting);
+        _modeButtons.push_back(multiPlayerButton);
+    }
+}
+
+void Home::show(std::string_view address) {
+    Section::show(address);
+    tweens::delayedCall(*this, SECONDS_TO_SETTLE, [this] { releaseModeButtons(); });
+}
+
+void Home::hide() {
+    Section::hide();
+    setVisible(false);
+    releaseModeButtons();
+}
+
+void Home::TL_settingsButton_firedHandler() {
+    dispatchEvent(ProjectEvent::ahead(address::SETTINGS));
+}
+
+void Home::TL_creditsButton_firedHandler() {
+    dispatchEvent(ProjectEvent::ahead(address::CREDITS));
+}
+
+void Home::TL_highscoresButton_firedHandler() {
+    dispatchEvent(ProjectEvent::ahead(address::HIGHSCORE));
+}
+
+void Home::releaseModeButtons() {
+    for (MultiIOButton* button : _modeButtons) {
+        button->setInputStayedOnMe(false);
+    }
+}
+
+void Home::stage_clickHandler(const Event& event) {
+    const bool underPopUp = Vars::sectionNow == address::CREDITS || Vars::sectionNow == address::SETTINGS;
+    if (underPopUp && event.target() == this) {
+        dispatchEvent(ProjectEvent::back());
+    }
+}
+
+} // namespace rampiro

@@ -1,0 +1,187 @@
+#include "com/project/sections/PlayerOptions.hpp"
+
+#include "com/project/Main.hpp"
+#include "com/project/PlayerNames.hpp"
+#include "com/project/Vars.hpp"
+#include "com/project/assets/PlayerData.hpp"
+#include "com/project/assets/PlayerPanel.hpp"
+#include "com/project/buttons/AheadButton.hpp"
+#include "com/project/buttons/BackButton.hpp"
+#include "com/project/sections/ShareMessages.hpp"
+#include "com/project/slot_car_racing/race/SlotCarsRaceManager.hpp"
+#include "framework/net/getURL.hpp"
+
+namespace rampiro {
+
+namespace {
+
+// The columns' backgrounds when all four show. A lone one spans them all, and the row of buttons as well
+// when that is empty.
+constexpr Rectangle OPTIONS_COLUMNS{22, 20, 980, 392};
+constexpr Rectangle LONE_OPTIONS_COLUMN{22, 20, 980, 472};
+constexpr Rectangle RESULT_COLUMNS{22, 86, 980, 326};
+constexpr double COLUMN_WIDTH = 236;
+constexpr double COLUMN_GAP = 12;
+
+/// A challenge leaves a stranger's name in slot 2, which must not be stored or sent as a local player's.
+void dismissOpponent() {
+    PlayerSlot& slot = Vars::player(2);
+    if (!slot.gameId) {
+        return;
+    }
+    const auto& records = Vars::sharedObjectPlayersData;
+    const std::string stored = records.size() > 1 ? records[1].name.value_or("") : "";
+    slot.name = stored.empty() ? defaultName(slot.id) : stored;
+    slot.gameId.reset();
+}
+
+} // namespace
+
+PlayerOptions::PlayerOptions(const Placement& placement)
+    : Section(placement, address::PLAYER_OPTIONS), _titleText(child<TextField>("titleText")) {
+    addInternalAddress(address::RESULT);
+    for (const PlayerSlot& slot : Vars::players) {
+        const std::string number = std::to_string(slot.id);
+        if (auto* panel = findChild<PlayerPanel>("player" + number + "Panel")) {
+            panel->setPlayerId(slot.id);
+            _columns.push_back({panel, findChild("background" + number)});
+        }
+    }
+    child<PlayerPanel>("player1Panel").showEnableButton(false);
+    _titleText.setText(Localizator::text("raceResult"));
+    PlayerData::registerNameChecks();
+}
+
+void PlayerOptions::show(std::string_view address) {
+    Section::show(address);
+    setMode(address == address::RESULT ? PlayerView::Result : PlayerView::Options);
+    Main::root().backButton().setParentSection(address::PLAYER_OPTIONS);
+    Main::root().aheadButton().setParentSection(address);
+}
+
+void PlayerOptions::hide() {
+    Section::hide();
+    setVisible(false);
+    showResultButtons(false);
+}
+
+void PlayerOptions::setMode(PlayerView mode) {
+    _mode = mode;
+    const bool result = mode == PlayerView::Result;
+    if (result) {
+        layOutResult();
+    } else {
+        layOutOptions();
+    }
+    _titleText.setVisible(result);
+    showResultButtons(result);
+    for (const Column& column : _columns) {
+        column.panel->setMode(mode);
+    }
+    arrangeColumns();
+}
+
+void PlayerOptions::twitterButton_firedHandler() {
+    getURL(share::twitterUrl(), "_blank");
+}
+
+void PlayerOptions::facebookButton_firedHandler() {
+    getURL(share::facebookUrl(), "_blank");
+}
+
+void PlayerOptions::showResultButtons(bool visible) {
+    if (_resultButtons.empty()) {
+        bindResultButtons();
+    }
+    for (DisplayObject* button : _resultButtons) {
+        button->setVisible(visible);
+    }
+}
+
+void PlayerOptions::bindResultButtons() {
+    auto& charts = parent()->child<Sprite>("highscoreButton");
+    DisplayObject& twitter = parent()->child("twitterButton");
+    DisplayObject& facebook = parent()->child("facebookButton");
+    charts.child<TextField>("text").setText(Localizator::text("highscore"));
+    charts.addEventListener(ButtonEvent::FIRED, {this, &PlayerOptions::highscoreButton_firedHandler});
+    twitter.addEventListener(MouseEvent::CLICK, {this, &PlayerOptions::twitterButton_firedHandler});
+    facebook.addEventListener(MouseEvent::CLICK, {this, &PlayerOptions::facebookButton_firedHandler});
+    _resultButtons = {&charts, &twitter, &facebook};
+}
+
+void PlayerOptions::announce(std::string_view type, int playerId) {
+    dispatchEvent(ProjectEvent(ProjectEvent::Player{playerId}, type));
+}
+
+void PlayerOptions::layOutOptions() {
+    const bool multiPlayer = Vars::gameMode == GameMode::MultiPlayer;
+    dismissOpponent();
+    for (PlayerSlot& slot : Vars::players) {
+        // A player left over from another mode would be out of sight, and still have a say in car and track.
+        if (!multiPlayer && slot.id > 1) {
+            announce(ProjectEvent::PLAYER_DISABLED, slot.id);
+        }
+        if (Vars::gameMode != GameMode::Challenge) {
+            slot.ghostTime = 0;
+        }
+    }
+
+    for (const auto& [panel, background] : _columns) {
+        const int playerId = panel->playerId();
+        const bool hasFinger = playerId <= Vars::maxTouchPoints || Vars::localBrixoTesting;
+        panel->setVisible(playerId == 1 || (multiPlayer && hasFinger));
+        panel->showEnableButton(playerId > 2);
+        panel->setEnable(playerId == 1 || Vars::player(playerId).active);
+    }
+
+    // It takes two to make a multi-player race.
+    if (auto* second = findChild<PlayerPanel>("player2Panel"); second != nullptr && multiPlayer) {
+        announce(ProjectEvent::PLAYER_ENABLED, 2);
+        second->setEnable(true);
+    }
+}
+
+void PlayerOptions::layOutResult() {
+    for (const auto& [panel, background] : _columns) {
+        const bool opponent = panel->playerId() == 2 && Vars::gameMode == GameMode::Challenge;
+        panel->setVisible(opponent || !Vars::player(panel->playerId()).isGhost);
+    }
+    SlotCarsRaceManager::instance().closeRace();
+}
+
+void PlayerOptions::arrangeColumns() {
+    const bool result = _mode == PlayerView::Result;
+    std::vector<Column> shown;
+    for (const Column& column : _columns) {
+        const bool shows = column.panel->visible() && (!result || column.panel->playerData().visible());
+        if (shows) {
+            shown.push_back(column);
+        }
+        if (column.background != nullptr) {
+            column.background->setVisible(shows);
+        }
+    }
+
+    const bool lone = shown.size() == 1;
+    const Rectangle area = result ? RESULT_COLUMNS : (lone ? LONE_OPTIONS_COLUMN : OPTIONS_COLUMNS);
+    const double width = lone ? area.width : COLUMN_WIDTH;
+    const double span = static_cast<double>(shown.size()) * (width + COLUMN_GAP) - COLUMN_GAP;
+    double x = area.x + (area.width - span) / 2;
+    for (const auto& [panel, background] : shown) {
+        panel->setX(x);
+        panel->arrange(lone);
+        if (background != nullptr) {
+            background->setPosition({x, area.y});
+            background->setWidth(width);
+            background->setHeight(area.height);
+        }
+        x += width + COLUMN_GAP;
+    }
+}
+
+void PlayerOptions::highscoreButton_firedHandler() {
+    Vars::highscoresNeedToBeUpdated = true;
+    dispatchEvent(ProjectEvent::ahead(address::HIGHSCORE));
+}
+
+} // namespace rampiro
