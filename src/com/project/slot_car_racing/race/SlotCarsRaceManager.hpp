@@ -6,6 +6,8 @@
 #include "platform/time/Stopwatch.hpp"
 #include "platform/time/Timer.hpp"
 
+#include <array>
+
 namespace rampiro {
 
 class TrackModel;
@@ -95,6 +97,7 @@ private:
     void attachTick();
     void detachTick();
     bool carsAreReleased() const;
+    void setRemoteCarsValid(bool valid);
 
     // SlotCarsRaceManagerTick.cpp
     void _frameTick();
@@ -108,6 +111,7 @@ private:
     void showReadout(std::string_view fieldName) const;
 
     // SlotCarsRaceManagerInput.cpp
+    std::array<std::pair<std::string_view, Listener>, 2> inputListeners();
     void stage_touchEndHandler(const TouchEvent& event);
     void stage_mouseDownHandler();
     void stage_mouseUpHandler();

@@ -1,0 +1,17 @@
+#pragma once
+
+#include "com/project/slot_car_racing/tracks/bricks/TrackBrickRail.hpp"
+
+namespace rampiro {
+
+/// A straight lane.
+class LinearTrackBrickRail : public TrackBrickRail {
+public:
+    explicit LinearTrackBrickRail(double exactLength) : lineLength(exactLength) {
+        lines.push_back(std::make_unique<Line>(lineLength));
+    }
+
+    const double lineLength;
+};
+
+} // namespace rampiro
