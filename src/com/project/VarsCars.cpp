@@ -18,7 +18,8 @@ int stepToUnusedCar(int carId, int step) {
 
     for (int tried = 0; tried < CAR_COUNT; ++tried) {
         index = (index + step + CAR_COUNT) % CAR_COUNT;
-        if (const int candidate = Vars::carIds[static_cast<std::size_t>(index)]; !Vars::isUsedCar(candidate)) {
+        if (const int candidate = Vars::carIds[static_cast<std::size_t>(index)];
+            !Vars::isUsedCar(candidate)) {
             return candidate;
         }
     }

@@ -46,8 +46,8 @@ std::string describe(const Unlock* unlock, std::string_view rewardKey) {
                Localizator::text(rewardKey);
     }
     const std::string trackName = Localizator::text("track" + std::to_string(unlock->trackId) + "Name");
-    return Localizator::text("doBetterThat") + " " + highlighted(Vars::convertRaceTiming(unlock->time)) + " " +
-           Localizator::text("onTrack") + " " + highlighted('"' + trackName + '"') + " " +
+    return Localizator::text("doBetterThat") + " " + highlighted(Vars::convertRaceTiming(unlock->time)) +
+           " " + Localizator::text("onTrack") + " " + highlighted('"' + trackName + '"') + " " +
            Localizator::text(rewardKey);
 }
 

@@ -25,7 +25,8 @@ std::shared_ptr<CarSkin> Car::getCarSkin(int id) {
 }
 
 Car::Car(int index) : carIndex(index), maxSpeed(Vars::drawingTracks ? MAX_SPEED / 4 : MAX_SPEED) {
-    subscribe(SlotCarsEvent::RACE_WILL_START_SOON, {this, &Car::SlotCarsRaceManager_raceWillStartSoonHandler});
+    subscribe(SlotCarsEvent::RACE_WILL_START_SOON,
+              {this, &Car::SlotCarsRaceManager_raceWillStartSoonHandler});
     subscribe(SlotCarsEvent::RACE_ENTER_FRAME, {this, &Car::SlotCarsRaceManager_raceEnterFrameHandler});
     subscribe(SlotCarsEvent::RACE_START, {this, &Car::SlotCarsRaceManager_raceStartHandler});
     subscribe(SlotCarsEvent::RACE_END, {this, &Car::SlotCarsRaceManager_raceEndHandler});

@@ -25,7 +25,8 @@ constexpr int CLUMSIEST_EXTRA_LIFT = 80;
 UserCar::UserCar(int index) : Car(index) {
     subscribe(SlotCarsEvent::CAR_SLIDE, {this, &UserCar::SlotCarsRaceManager_carSlideHandler});
     subscribe(SlotCarsEvent::CAR_SLIDE_END, {this, &UserCar::SlotCarsRaceManager_carSlideEndHandler});
-    subscribe(SlotCarsEvent::REPLAY_MANAGEMENT, {this, &UserCar::SlotCarsRaceManager_replayManagementHandler});
+    subscribe(SlotCarsEvent::REPLAY_MANAGEMENT,
+              {this, &UserCar::SlotCarsRaceManager_replayManagementHandler});
     subscribe(SlotCarsEvent::CAR_WILL_SLIDE, {this, &UserCar::SlotCarsRaceManager_carWillSlideHandler});
 }
 
@@ -102,7 +103,8 @@ void UserCar::SlotCarsRaceManager_carWillSlideHandler(const SlotCarsEvent& event
         return;
     }
     accelerating = false;
-    frameDecelerating = skill ? static_cast<int>(SHORTEST_LIFT + luck * (1 - *skill) * CLUMSIEST_EXTRA_LIFT) : 0;
+    frameDecelerating =
+        skill ? static_cast<int>(SHORTEST_LIFT + luck * (1 - *skill) * CLUMSIEST_EXTRA_LIFT) : 0;
 }
 
 void UserCar::updateSpeed() {

@@ -83,7 +83,8 @@ void SlotCarsRaceManager::prepareCars() {
 
 void SlotCarsRaceManager::clear() {
     detachTick();
-    _startRaceTimer.removeEventListener(Timer::TIMER, {this, &SlotCarsRaceManager::startRaceTimer_timerHandler});
+    _startRaceTimer.removeEventListener(Timer::TIMER,
+                                        {this, &SlotCarsRaceManager::startRaceTimer_timerHandler});
     _startRaceTimer.removeEventListener(Timer::TIMER_COMPLETE,
                                         {this, &SlotCarsRaceManager::startRaceTimer_timerCompleteHandler});
 }

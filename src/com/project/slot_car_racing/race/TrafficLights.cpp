@@ -37,7 +37,7 @@ void TrafficLights::SlotCarsRaceManager_raceWillStartSoonHandler() {
 
 void TrafficLights::SlotCarsRaceManager_raceStartCountdownHandler(const SlotCarsEvent& event) {
     const int secondsMissing = event.data.secondsMissing;
-    for (int number = 1; DisplayObject* light : _lights) {
+    for (int number = 1; DisplayObject * light : _lights) {
         light->setVisible(secondsMissing != 0 && number >= secondsMissing);
         ++number;
     }

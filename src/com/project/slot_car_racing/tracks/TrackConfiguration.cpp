@@ -40,7 +40,9 @@ std::shared_ptr<TrackBrick> readCrossing(const Xml& brick) {
         return std::make_shared<CrossTrackBrick>();
     }
 
-    const auto isLane = [](std::optional<int> lane) { return lane && *lane >= 0 && *lane < TrackBrick::RAILS; };
+    const auto isLane = [](std::optional<int> lane) {
+        return lane && *lane >= 0 && *lane < TrackBrick::RAILS;
+    };
     if (!isLane(one) || !isLane(other)) {
         throw BadTrackConfiguration("a crossing names a lane that the track does not have");
     }
@@ -94,7 +96,8 @@ std::vector<std::shared_ptr<TrackBrick>> TrackConfiguration::buildBricks() const
     for (const Xml* element : _root.descendants("brick")) {
         const auto& brick = bricks.emplace_back(readBrick(*element));
         brick->slideDisabled = brick->switchRails || element->childText("slideDisabled") == "1";
-        brick->setPosition({readNumber(element->childText("x"), "x"), readNumber(element->childText("y"), "y")});
+        brick->setPosition(
+            {readNumber(element->childText("x"), "x"), readNumber(element->childText("y"), "y")});
         brick->setRotation(heading);
         heading += brick->turn();
         length += brick->getInputRailLength(0);

@@ -8,7 +8,8 @@ namespace rampiro {
 /// Says what is wrong with a track's file, in words fit for its designer.
 class BadTrackConfiguration : public std::runtime_error {
 public:
-    explicit BadTrackConfiguration(const std::string& fault) : std::runtime_error("[TrackController] " + fault) {}
+    explicit BadTrackConfiguration(const std::string& fault)
+        : std::runtime_error("[TrackController] " + fault) {}
 };
 
 /// Reads the XML that describes a track (docs/tracks.md), which must outlive it. Whatever could not be raced

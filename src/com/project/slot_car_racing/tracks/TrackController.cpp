@@ -51,7 +51,8 @@ void locateOnBrick(SlotCarsRaceSnapshot& snapshot) {
 
 TrackController::TrackController(TrackView& owner) : view(owner) {
     SlotCarsRaceManager::instance().addEventListener(
-        SlotCarsEvent::RACE_WILL_START_SOON, {this, &TrackController::SlotCarsRaceManager_raceWillStartSoonHandler});
+        SlotCarsEvent::RACE_WILL_START_SOON,
+        {this, &TrackController::SlotCarsRaceManager_raceWillStartSoonHandler});
 
     const RaceCars& cars = view.cars();
     model.firstCar = cars[0];
@@ -122,7 +123,8 @@ void TrackController::fillSlotCarsRaceSnapshot(SlotCarsRaceSnapshot& snapshot) {
 
 void TrackController::clear() {
     SlotCarsRaceManager::instance().removeEventListener(
-        SlotCarsEvent::RACE_WILL_START_SOON, {this, &TrackController::SlotCarsRaceManager_raceWillStartSoonHandler});
+        SlotCarsEvent::RACE_WILL_START_SOON,
+        {this, &TrackController::SlotCarsRaceManager_raceWillStartSoonHandler});
 }
 
 void TrackController::SlotCarsRaceManager_raceWillStartSoonHandler(const SlotCarsEvent& event) {
@@ -136,7 +138,8 @@ bool TrackController::walkToEndOfLap(SlotCarsRaceSnapshot& snapshot) {
     const bool resumes = snapshot._lastTrackBrick != nullptr;
     double before = resumes ? snapshot._lastTrackBricksLength : 0;
 
-    for (std::size_t index = resumes ? indexOf(snapshot._lastTrackBrick) : 0; index < _trackBricks.size(); ++index) {
+    for (std::size_t index = resumes ? indexOf(snapshot._lastTrackBrick) : 0; index < _trackBricks.size();
+         ++index) {
         TrackBrick& brick = *_trackBricks[index];
         const double length = brick.getInputRailLength(snapshot.inputRail);
 
@@ -146,7 +149,8 @@ bool TrackController::walkToEndOfLap(SlotCarsRaceSnapshot& snapshot) {
             snapshot._lastPosition = snapshot.position;
             snapshot.positionOnTrackBrick = snapshot.position - before;
             snapshot.trackBrickLength = length;
-            snapshot.nextTrackBrick = index + 1 < _trackBricks.size() ? _trackBricks[index + 1].get() : nullptr;
+            snapshot.nextTrackBrick =
+                index + 1 < _trackBricks.size() ? _trackBricks[index + 1].get() : nullptr;
             return false;
         }
 

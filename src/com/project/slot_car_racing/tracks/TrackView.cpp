@@ -26,7 +26,8 @@ void moveTo(Car& car, Point position) {
 
 void throwOff(Car& car, double heading, double speedShare, int spinSide) {
     const double distance = SLIDE_DISTANCE * speedShare * speedShare * speedShare;
-    const double spin = SLIDE_SPIN * spinSide * (1 - Runtime::current().random() * 0.5) * speedShare * speedShare;
+    const double spin =
+        SLIDE_SPIN * spinSide * (1 - Runtime::current().random() * 0.5) * speedShare * speedShare;
 
     tweens::to(car, SLIDE_SECONDS,
                {tweened(car, &Car::x, &Car::setX, car.x() + distance * std::sin(toRadians(heading))),
@@ -55,7 +56,8 @@ void dropMarker(const Car& car) {
 } // namespace
 
 TrackView::TrackView(const Placement& placement)
-    : Timeline(placement), carsContainer(child<Sprite>("carsContainer")), trackBricks(child<Sprite>("trackBricks")) {}
+    : Timeline(placement), carsContainer(child<Sprite>("carsContainer")),
+      trackBricks(child<Sprite>("trackBricks")) {}
 
 void TrackView::init(const RaceCars& cars, int carsNumber) {
     _cars = cars;
@@ -155,7 +157,8 @@ bool TrackView::drivesHere(const SlotCarsRaceSnapshot& snapshot) const {
 
 std::array<std::pair<std::string_view, Listener>, 4> TrackView::raceListeners() {
     return {{
-        {SlotCarsEvent::RACE_WILL_START_SOON, {this, &TrackView::SlotCarsRaceManager_raceWillStartSoonHandler}},
+        {SlotCarsEvent::RACE_WILL_START_SOON,
+         {this, &TrackView::SlotCarsRaceManager_raceWillStartSoonHandler}},
         {SlotCarsEvent::CAR_SLIDE, {this, &TrackView::SlotCarsRaceManager_carSlideHandler}},
         {SlotCarsEvent::CAR_SLIDE_END, {this, &TrackView::SlotCarsRaceManager_carSlideEndHandler}},
         {SlotCarsEvent::CAR_DOUBLED, {this, &TrackView::SlotCarsRaceManager_carDoubledHandler}},

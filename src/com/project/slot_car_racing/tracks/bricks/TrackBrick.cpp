@@ -22,7 +22,8 @@ void TrackBrick::clear() {
 }
 
 std::string TrackBrick::toString() const {
-    return "[Class " + unqualifiedName(typeid(*this)) + "] x:" + numberToString(x()) + " y:" + numberToString(y());
+    return "[Class " + unqualifiedName(typeid(*this)) + "] x:" + numberToString(x()) +
+           " y:" + numberToString(y());
 }
 
 void TrackBrick::addRail(std::unique_ptr<TrackBrickRail> rail, int outputRail) {

@@ -23,7 +23,8 @@ void TrackBrickRail::fillSlotCarsRaceSnapshot(SlotCarsRaceSnapshot& snapshot) co
 
     for (const auto& line : lines) {
         const auto* arc = dynamic_cast<const Arc*>(line.get());
-        const Point shift = previousEnd ? *previousEnd - line->calculateFirstPointCoordinates(heading) : Point{};
+        const Point shift =
+            previousEnd ? *previousEnd - line->calculateFirstPointCoordinates(heading) : Point{};
 
         if (passed + line->length >= snapshot.position) {
             const double remainder = snapshot.position - passed;

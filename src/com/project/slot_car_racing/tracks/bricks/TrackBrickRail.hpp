@@ -7,8 +7,8 @@
 
 namespace rampiro {
 
-/// One lane of one brick. Distances are pixels from the lane's entry, which is the origin; heading 0 points up
-/// the screen and positive angles turn clockwise.
+/// One lane of one brick. Distances are pixels from the lane's entry, which is the origin; heading 0 points
+/// up the screen and positive angles turn clockwise.
 class TrackBrickRail {
 public:
     virtual ~TrackBrickRail() = default;

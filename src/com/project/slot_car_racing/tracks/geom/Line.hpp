@@ -14,8 +14,12 @@ public:
     virtual ~Line() = default;
 
     virtual Point calculateCoordinates(double distance, double rotation = 0) const;
-    Point calculateFirstPointCoordinates(double rotation = 0) const { return calculateCoordinates(0, rotation); }
-    Point calculateEndPointCoordinates(double rotation = 0) const { return calculateCoordinates(length, rotation); }
+    Point calculateFirstPointCoordinates(double rotation = 0) const {
+        return calculateCoordinates(0, rotation);
+    }
+    Point calculateEndPointCoordinates(double rotation = 0) const {
+        return calculateCoordinates(length, rotation);
+    }
 
     virtual std::string toString() const;
 
