@@ -17,9 +17,7 @@ target_link_libraries(headless PUBLIC native PRIVATE PkgConfig::SDL)
 rampiro_layer(desktop hosts/desktop)
 target_link_libraries(desktop PUBLIC native PRIVATE PkgConfig::SDL Threads::Threads)
 
-if(EXISTS "${CMAKE_CURRENT_SOURCE_DIR}/com/project/Game.cpp")
-    add_executable(rampiro hosts/desktop/main.cpp)
-    target_link_libraries(rampiro PRIVATE desktop game server CLI11::CLI11)
-    target_compile_options(rampiro PRIVATE -O0) # nothing but option parsing, which is slow to optimise
-    add_dependencies(rampiro assets)
-endif()
+add_executable(rampiro hosts/desktop/main.cpp)
+target_link_libraries(rampiro PRIVATE desktop game server CLI11::CLI11)
+target_compile_options(rampiro PRIVATE -O0) # nothing but option parsing, which is slow to optimise
+add_dependencies(rampiro assets)

@@ -2,11 +2,6 @@
 
 #include "framework/core/TopLevel.hpp"
 #include "platform/events/InputEvents.hpp"
-#include "platform/media/Sound.hpp"
-#include "platform/time/Tweens.hpp"
-
-#include <array>
-#include <map>
 
 namespace rampiro {
 
@@ -16,12 +11,10 @@ class Bitmap;
 class PlayGame;
 class ProjectEvent;
 class Section;
+class SoundChannel;
 class SlotCarsEvent;
 class SlotCarsRaceManager;
-class TextField;
 class TrackView;
-class UserCar;
-struct PlayerSlot;
 
 /// The application root, alive for the whole run. It starts the game once the main module has loaded, moves
 /// between the screens, sets up the races, plays the sound and keeps the players' records; each of these has
@@ -72,8 +65,6 @@ protected:
     void _manageMusic(std::string_view target);
 
 private:
-    static constexpr std::size_t RACE_MUSICS = 4;
-
     // Main.cpp
     void _resolveTimelineDependancies();
     void placeSplash();
@@ -115,8 +106,6 @@ private:
     void SlotCarsRaceManager_carSlideHandler();
 
     // MainRace.cpp
-    void setUpNewRace();
-    void setUpRetry();
     void setUpTrack();
     void placeBigPicture(const TrackView& view);
     void enterFrameHandler();

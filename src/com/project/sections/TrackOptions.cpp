@@ -8,6 +8,7 @@
 #include "framework/localization/Localizator.hpp"
 #include "framework/log/log.hpp"
 #include "platform/library/Library.hpp"
+#include "platform/time/Tweens.hpp"
 
 #include <algorithm>
 
