@@ -56,7 +56,7 @@ private:
         for (const auto& [moment, choice] : _front) {
             for (const bool throttle : {true, false}) {
                 _rehearsal.restore(moment);
-                if (_rehearsal.tick(throttle) == Rehearsal::Grip::Lost) {
+                if (!_rehearsal.tick(throttle)) {
                     continue;
                 }
                 const Likeness likeness = likenessOf(_rehearsal.car());

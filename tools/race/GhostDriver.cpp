@@ -13,7 +13,7 @@ namespace {
 // Nerve is the speed that a driver is happy with in a curve, as a share of what is allowed there with the
 // throttle down. Above 1 the driver has learnt to coast through.
 constexpr double TIMID = 0.5;
-constexpr double FEARLESS = 2;
+constexpr double FEARLESS = 2.6;
 constexpr double NERVE_WAVERS_BY = 0.12;
 
 constexpr int ATTEMPTS = 40;
@@ -59,7 +59,7 @@ private:
 
         bool calm = true;
         for (int tick = 0; calm && (tick < press || _rehearsal.car().speed() > easySpeed); ++tick) {
-            calm = _rehearsal.tick(tick < press) == Rehearsal::Grip::Held && isComfortable();
+            calm = _rehearsal.tick(tick < press) && isComfortable();
         }
         _rehearsal.restore(now);
         return calm;

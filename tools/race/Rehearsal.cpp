@@ -9,11 +9,11 @@ Rehearsal::Rehearsal(RaceRig& rig, int rail) : _manager(rig.manager()) {
     _manager.addEventListener(SlotCarsEvent::CAR_WILL_SLIDE, {this, &Rehearsal::manager_carWillSlideHandler});
 }
 
-Rehearsal::Grip Rehearsal::tick(bool throttle) {
-    _grip = Grip::Held;
+bool Rehearsal::tick(bool throttle) {
+    _slid = false;
     RaceRig::setThrottle(1, throttle);
     _manager.enterFrameHandler();
-    return _grip;
+    return !_slid;
 }
 
 Rehearsal::Moment Rehearsal::save() const {
@@ -33,7 +33,7 @@ void Rehearsal::restore(const Moment& moment) {
 }
 
 void Rehearsal::manager_carWillSlideHandler() {
-    _grip = std::exchange(_snapshot->car->accelerating, false) ? Grip::Lost : Grip::Warned;
+    _slid = std::exchange(_snapshot->car->accelerating, false);
 }
 
 } // namespace rampiro::race

@@ -17,12 +17,10 @@ public:
         bool hasTurbo;
     };
 
-    /// A warning with the throttle up is harmless to a person.
-    enum class Grip { Held, Warned, Lost };
-
     Rehearsal(RaceRig& rig, int rail);
 
-    Grip tick(bool throttle);
+    /// False when the car would have slid.
+    bool tick(bool throttle);
 
     Moment save() const;
     void restore(const Moment& moment);
@@ -35,7 +33,7 @@ private:
 
     SlotCarsRaceManager& _manager;
     SlotCarsRaceSnapshot* _snapshot = nullptr;
-    Grip _grip = Grip::Held;
+    bool _slid = false;
 };
 
 } // namespace rampiro::race
