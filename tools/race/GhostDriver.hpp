@@ -18,7 +18,8 @@ constexpr std::array<Pace, 3> PACES{{
     {"slow", 0.35, 10, 9},
 }};
 
-/// Drives a race as a person would, in whole presses, never twice alike through a curve, and never on the throttle when the car would slide. It tries one nerve after another and gives the replay that comes
+/// Drives a race as a person would, in whole presses, never twice alike through a curve, and never on the
+/// throttle when the car would slide. It tries one nerve after another and gives the replay that comes
 /// nearest to the wanted time; the same seed gives the same race.
 std::string driveGhostRace(RaceRig& rig, int laps, int rail, const Pace& pace, double wantedTime,
                            unsigned seed);
