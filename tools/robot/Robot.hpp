@@ -8,7 +8,7 @@
 
 namespace rampiro {
 
-/// Plays the game on a headless host the way a person does, by touches alone, for tests and tools. It looks
+/// Plays the game the way a person does, by touches alone, for tests and tools. It looks
 /// at the game's state only to know where to touch, and throws std::runtime_error when it cannot get on.
 ///
 /// Parts are named by their path from the main container, such as "home/settingsButton".
@@ -17,7 +17,7 @@ public:
     /// What a slot's finger does in each running tick, by player id: "1" for down.
     using Throttles = std::map<int, std::string>;
 
-    explicit Robot(headless::HeadlessHost& host) : _host(host) {}
+    explicit Robot(headless::DrivenHost& host) : _host(host) {}
 
     /// The host's options for an edition, in a language such as "it".
     static headless::HeadlessOptions hostFor(Edition edition, std::string language = "en");
@@ -66,7 +66,7 @@ private:
     void settle();
     static void expect(bool reached, const std::string& what);
 
-    headless::HeadlessHost& _host;
+    headless::DrivenHost& _host;
 };
 
 } // namespace rampiro

@@ -7,17 +7,9 @@
 #include "hosts/native/Md5Digest.hpp"
 #include "hosts/native/PugiXmlReader.hpp"
 
-#include <limits>
 #include <thread>
 
 namespace rampiro::headless {
-
-namespace {
-
-/// Far from the small numbers that a test gives the fingers that it holds down.
-constexpr std::int64_t TAPPING_FINGER = -1;
-
-} // namespace
 
 /// The services that are real.
 struct HeadlessHost::Machine {
@@ -61,15 +53,6 @@ void HeadlessHost::loadLibrary(const std::string& modulePath) {
     library().add(Module(native::readGameFile(modulePath)));
 }
 
-void HeadlessHost::advance(double milliseconds) {
-    runUntil([] { return false; }, milliseconds);
-}
-
-void HeadlessHost::runFrames(long count) {
-    const long last = _runtime->frameCount() + count;
-    runUntil([&] { return _runtime->frameCount() >= last; }, std::numeric_limits<double>::infinity());
-}
-
 bool HeadlessHost::runUntil(const Condition& condition, double limitMilliseconds) {
     const double limit = _system.clock() + limitMilliseconds;
     while (!condition()) {
@@ -99,19 +82,6 @@ bool HeadlessHost::waitUntil(const Condition& condition, double limitMillisecond
         }
     }
     return true;
-}
-
-void HeadlessHost::tap(Point point) {
-    input().fingerDown(TAPPING_FINGER, point);
-    input().fingerUp(TAPPING_FINGER, point);
-}
-
-void HeadlessHost::tap(DisplayObject& object) {
-    if (!object.isShowing()) {
-        throw std::logic_error("cannot tap " + object.name() + ", which is not showing");
-    }
-    const Rectangle bounds = object.stageBounds();
-    tap({bounds.x + bounds.width / 2, bounds.y + bounds.height / 2});
 }
 
 void HeadlessHost::render() {

@@ -1,10 +1,10 @@
 #pragma once
 
+#include "hosts/headless/DrivenHost.hpp"
 #include "hosts/headless/HeadlessSystem.hpp"
 #include "hosts/headless/MemoryStorage.hpp"
 #include "hosts/headless/RecordedAudio.hpp"
 #include "hosts/headless/ScriptedHttp.hpp"
-#include "platform/core/Runtime.hpp"
 
 namespace rampiro::headless {
 
@@ -19,44 +19,23 @@ struct HeadlessOptions {
 /// A host without a window, for tests and tools. It owns the runtime. Its clock moves only when told to, and
 /// then straight from one deadline to the next, so a whole race takes milliseconds. Text is really measured,
 /// but nothing is drawn until a pixel is asked for.
-class HeadlessHost {
+class HeadlessHost : public DrivenHost {
 public:
-    using Condition = std::function<bool()>;
-
     explicit HeadlessHost(HeadlessOptions options = {});
-    ~HeadlessHost();
+    ~HeadlessHost() override;
 
-    Runtime& runtime() { return *_runtime; }
-    Stage& stage() { return _runtime->stage(); }
-    Input& input() { return _runtime->input(); }
-    Library& library() { return _runtime->library(); }
+    Runtime& runtime() override { return *_runtime; }
+    void launch(const std::string& modulePath) override;
+    bool runUntil(const Condition& condition, double limitMilliseconds = 10'000) override;
+    bool waitUntil(const Condition& condition, double limitMilliseconds = 10'000) override;
 
     HeadlessSystem& system() { return _system; }
     RecordedAudio& audio() { return _audio; }
     ScriptedHttp& http() { return _http; }
     MemoryStorage& stores() { return _stores; }
 
-    /// Builds the root of one of the game's modules on the stage.
-    void launch(const std::string& modulePath);
-
     /// Adds a module's assets to the library without building its root.
     void loadLibrary(const std::string& modulePath = "assets/modules/main.rmod");
-
-    /// Replies that are ready arrive first, so advance(0) delivers them and does no more.
-    void advance(double milliseconds);
-    void runFrames(long count);
-
-    /// Stops at the first deadline after which the condition holds. False when the limit comes first.
-    bool runUntil(const Condition& condition, double limitMilliseconds = 10'000);
-
-    /// Like runUntil(), with the clock held to the pace of the real one while a real transfer is under way.
-    bool waitUntil(const Condition& condition, double limitMilliseconds = 10'000);
-
-    /// One finger down and up again, with no time between.
-    void tap(Point point);
-
-    /// Taps the middle of an object, whatever covers it. Throws std::logic_error when it is not showing.
-    void tap(DisplayObject& object);
 
     /// Draws the stage, if it has changed.
     void render();
