@@ -47,7 +47,8 @@ protected:
     }
 
     Point pointIn(std::size_t quarter) const {
-        return {stage.stageWidth() * (quarter % 2 == 0 ? 0.3 : 0.7), stage.stageHeight() * (quarter < 2 ? 0.4 : 0.6)};
+        return {stage.stageWidth() * (quarter % 2 == 0 ? 0.3 : 0.7),
+                stage.stageHeight() * (quarter < 2 ? 0.4 : 0.6)};
     }
 
     ReadyToStart& overlay() const { return part<ReadyToStart>(OVERLAY); }

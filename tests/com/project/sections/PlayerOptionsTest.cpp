@@ -57,7 +57,8 @@ TEST_F(PlayersScreen, ChecksEachTypedNameOnceAndTellsTheOutcome) {
         std::string hint;
     } cases[] = {
         {"Player One", "", 0, "Enter your name if you want to enter the rank."},
-        {"Anna", R"({"status":{"result":"ok"}})", 1, "This name already exists, if it isn't yours change it."},
+        {"Anna", R"({"status":{"result":"ok"}})", 1,
+         "This name already exists, if it isn't yours change it."},
         {"Anna", "", 1, ""},
         {"Anita", R"({"status":{"result":"ko"}})", 2, ""},
         {"Ann", "no JSON", 3, "Veryfing the name..."},

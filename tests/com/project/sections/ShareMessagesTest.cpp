@@ -39,13 +39,41 @@ TEST_F(ShareMessages, FollowTheModeTheNamesAndTheOrderOfArrival) {
         std::string tweet;
         std::string post;
     } cases[] = {
-        {SinglePlayer, {"Player 1"}, {1}, time + " at #LeakLake @Rampiro #ipad", time + " at Leak Lake! " + ask + "Try Rampiro!"},
-        {SinglePlayer, {"Anna"}, {1}, time + " at #LeakLake. Search for Anna in @Rampiro #ipad", time + " at Leak Lake! " + ask + "Challenge me (Anna) at Rampiro!"},
-        {MultiPlayer, {"Anna", "Bo"}, {3, 2, 1, 4}, "Bo better than Anna at #LeakLake @Rampiro #ipad #multiplayer", "Bo: 00'32\"000, Anna: " + time + " at Leak Lake! " + together},
-        {MultiPlayer, {"A", "B", "C", "D"}, {1, 2, 4, 3}, "A better than B, D and C at #LeakLake @Rampiro #ipad #multiplayer", "A: " + time + ", B: 00'32\"000, D: 00'34\"000, C: 00'33\"000 at Leak Lake! " + together},
-        {MultiPlayer, {"Anna", "Player 2"}, {1, 2}, "Playing @Rampiro #multiplayer is awesome #ipad", together},
-        {Challenge, {"Anna", "Bo"}, {1, 2}, time + " at #LeakLake better than Bo! @Rampiro #ipad", time + " at Leak Lake!  Better than Bo! " + ask + "Try Rampiro!"},
-        {Challenge, {"Player 1", "Bo"}, {2, 1}, time + " at #LeakLake Challenge me (Player 1) at @Rampiro #ipad", time + " at Leak Lake! " + ask + "Challenge me (Player 1) at Rampiro!"},
+        {SinglePlayer,
+         {"Player 1"},
+         {1},
+         time + " at #LeakLake @Rampiro #ipad",
+         time + " at Leak Lake! " + ask + "Try Rampiro!"},
+        {SinglePlayer,
+         {"Anna"},
+         {1},
+         time + " at #LeakLake. Search for Anna in @Rampiro #ipad",
+         time + " at Leak Lake! " + ask + "Challenge me (Anna) at Rampiro!"},
+        {MultiPlayer,
+         {"Anna", "Bo"},
+         {3, 2, 1, 4},
+         "Bo better than Anna at #LeakLake @Rampiro #ipad #multiplayer",
+         "Bo: 00'32\"000, Anna: " + time + " at Leak Lake! " + together},
+        {MultiPlayer,
+         {"A", "B", "C", "D"},
+         {1, 2, 4, 3},
+         "A better than B, D and C at #LeakLake @Rampiro #ipad #multiplayer",
+         "A: " + time + ", B: 00'32\"000, D: 00'34\"000, C: 00'33\"000 at Leak Lake! " + together},
+        {MultiPlayer,
+         {"Anna", "Player 2"},
+         {1, 2},
+         "Playing @Rampiro #multiplayer is awesome #ipad",
+         together},
+        {Challenge,
+         {"Anna", "Bo"},
+         {1, 2},
+         time + " at #LeakLake better than Bo! @Rampiro #ipad",
+         time + " at Leak Lake!  Better than Bo! " + ask + "Try Rampiro!"},
+        {Challenge,
+         {"Player 1", "Bo"},
+         {2, 1},
+         time + " at #LeakLake Challenge me (Player 1) at @Rampiro #ipad",
+         time + " at Leak Lake! " + ask + "Challenge me (Player 1) at Rampiro!"},
     };
     for (const auto& [mode, names, arrivals, tweet, post] : cases) {
         finishRace(mode, names, arrivals);
@@ -64,7 +92,8 @@ TEST_F(ShareMessages, AreEscapedSoThatNoNameCanChangeTheLink) {
     EXPECT_EQ(share::escape("aZ9@*_+-./ #'\"&=é€😀"), "aZ9@*_+-./%20%23%27%22%26%3D%E9%u20AC%uD83D%uDE00");
 
     finishRace(GameMode::SinglePlayer, {"&u=x"}, {1});
-    EXPECT_THAT(share::twitterUrl(), testing::MatchesRegex("https://twitter.com/home\\?status=00%2731%22[^&= ]*"));
+    EXPECT_THAT(share::twitterUrl(),
+                testing::MatchesRegex("https://twitter.com/home\\?status=00%2731%22[^&= ]*"));
     EXPECT_THAT(share::facebookUrl(),
                 testing::MatchesRegex(".*/sharer.php\\?u=https://www.rampiro.example/\\?t=00%27[^&= ]*"));
 }
