@@ -1,13 +1,17 @@
 #include "com/project/LibraryClasses.hpp"
 
+#include "com/project/assets/BestEverTimesPanel.hpp"
 #include "com/project/assets/CarSelector.hpp"
+#include "com/project/assets/ChartTrackPicker.hpp"
 #include "com/project/assets/LapsPanel.hpp"
 #include "com/project/assets/PlayerData.hpp"
 #include "com/project/assets/PlayerPanel.hpp"
 #include "com/project/assets/ReadyToStart.hpp"
 #include "com/project/assets/ReadyToStartPlayerData.hpp"
 #include "com/project/assets/ReadyToStartPlayerPanel.hpp"
+#include "com/project/assets/SelectGhostPanel.hpp"
 #include "com/project/assets/TrackPanel.hpp"
+#include "com/project/assets/WeeklyBestTimes.hpp"
 #include "com/project/buttons/AheadButton.hpp"
 #include "com/project/buttons/BackButton.hpp"
 #include "com/project/buttons/ChallengeButton.hpp"
@@ -18,7 +22,10 @@
 #include "com/project/buttons/MultiPlayerButton.hpp"
 #include "com/project/buttons/Pressable.hpp"
 #include "com/project/buttons/SinglePlayerButton.hpp"
+#include "com/project/sections/Alert.hpp"
 #include "com/project/sections/Credits.hpp"
+#include "com/project/sections/GhostLoading.hpp"
+#include "com/project/sections/Highscore.hpp"
 #include "com/project/sections/Home.hpp"
 #include "com/project/sections/PlayGame.hpp"
 #include "com/project/sections/PlayerOptions.hpp"
@@ -59,6 +66,16 @@ void registerPanels(Library& library) {
     library.registerClass<TrackPanel>("TrackPanel");
 }
 
+void registerOnlinePlay(Library& library) {
+    library.registerClass<Alert>("Alert");
+    library.registerClass<BestEverTimesPanel>("BestEverTimesPanel");
+    library.registerClass<ChartTrackPicker>("ChartTrackPicker");
+    library.registerClass<GhostLoading>("GhostLoading");
+    library.registerClass<Highscore>("Highscore");
+    library.registerClass<SelectGhostPanel>("SelectGhostPanel");
+    library.registerClass<WeeklyBestTimes>("WeeklyBestTimes");
+}
+
 void registerButtons(Library& library) {
     library.registerClass<AheadButton>("AheadButton");
     library.registerClass<BackButton>("BackButton");
@@ -78,6 +95,7 @@ void registerLibraryClasses(Library& library) {
     registerRace(library);
     registerScreens(library);
     registerPanels(library);
+    registerOnlinePlay(library);
     registerButtons(library);
 }
 

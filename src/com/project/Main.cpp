@@ -105,6 +105,7 @@ void Main::_init() {
     _manageStageEvents();
     ReplayManager::init();
     loadSharedObjectData();
+    showAlert(address::HOME);
 }
 
 void Main::_resolveTimelineDependancies() {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "com/project/RemoteNotices.hpp"
 #include "framework/core/TopLevel.hpp"
 #include "platform/events/InputEvents.hpp"
 
@@ -115,6 +116,10 @@ private:
     void SlotCarsRaceManager_raceCompletedFromAllPlayersHandler();
     void TopLevelstage_ghostSelectedHandler(const ProjectEvent& event);
 
+    // MainNotices.cpp
+    void showAlert(std::string_view address);
+    void setAlert(const Notice& notice);
+
     // MainRecords.cpp
     void loadSharedObjectData();
     void takeStoredNames();
@@ -128,6 +133,7 @@ private:
     DisplayObject* TL_splashBrixo = nullptr;
     Rectangle TL_boundsReference;
     std::vector<Section*> _sections;
+    RemoteNotices _notices;
     double lastGetTimer = 0;
 
     std::shared_ptr<Bitmap> trackBitmap;

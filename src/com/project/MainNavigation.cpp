@@ -185,6 +185,7 @@ void Main::stage_aheadHandler(const ProjectEvent& event) {
         storeNames();
     }
     goToSection(target);
+    showAlert(target);
 }
 
 void Main::stage_backHandler() {

@@ -29,7 +29,8 @@ void AheadButton::firedHandler() {
     if (alpha() != 1) {
         return;
     }
-    if (parentSection() == address::READY_TO_START) {
+    // A notice may come between the race overlay and the next screen that sets this button.
+    if (parentSection() == address::READY_TO_START && Vars::sectionNow != address::ALERT) {
         Main::root().playGameScreen().readyToStart().retryButton_firedHandler();
     } else if (!alertLink.empty()) {
         getURL(alertLink, "_blank");

@@ -27,8 +27,6 @@ SharedButton::SharedButton(const Placement& placement, CaptionColors colors)
 
 void SharedButton::setParentSection(std::string_view address) {
     writeCaptions(address);
-    const SecondLine line = Vars::isPhoneLayout() ? PHONE_SECOND_LINE : TABLET_SECOND_LINE;
-    _secondLine.setY(_firstLine.length() == 0 ? line.alone : line.underFirst);
     _parentSection = address;
 }
 
@@ -39,6 +37,8 @@ std::string SharedButton::capitals(std::string_view key) {
 void SharedButton::setCaptions(std::string_view first, std::string_view second) {
     _firstLine.setText(first);
     _secondLine.setText(second);
+    const SecondLine line = Vars::isPhoneLayout() ? PHONE_SECOND_LINE : TABLET_SECOND_LINE;
+    _secondLine.setY(_firstLine.length() == 0 ? line.alone : line.underFirst);
 }
 
 void SharedButton::inputStayedOnMeChanged() {

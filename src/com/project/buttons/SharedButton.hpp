@@ -12,6 +12,7 @@ public:
     /// Writes the captions for an address and remembers it: it also decides what a press does.
     void setParentSection(std::string_view address);
 
+    void setCaptions(std::string_view first, std::string_view second);
     TextField& firstLine() const { return _firstLine; }
     TextField& secondLine() const { return _secondLine; }
 
@@ -27,7 +28,6 @@ protected:
     static std::string capitals(std::string_view key);
 
     const std::string& parentSection() const { return _parentSection; }
-    void setCaptions(std::string_view first, std::string_view second);
 
 private:
     virtual void writeCaptions(std::string_view address) = 0;

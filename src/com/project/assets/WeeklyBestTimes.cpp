@@ -1,0 +1,16 @@
+#include "com/project/assets/WeeklyBestTimes.hpp"
+
+#include "com/project/GameServer.hpp"
+
+namespace rampiro {
+
+namespace {
+
+constexpr int ROWS = 7;
+
+} // namespace
+
+WeeklyBestTimes::WeeklyBestTimes(const Placement& placement)
+    : HighscorePanel(placement, {GameServer::WEEKLY_CHART, ROWS, "bestWeekly"}) {}
+
+} // namespace rampiro
