@@ -11,7 +11,7 @@ namespace rampiro::baker::track {
 namespace {
 
 constexpr std::string_view TAGS[] = {"area", "road", "prop", "row", "scatter", "mist", "glow"};
-constexpr float ROOF_OPACITY = 0.7F; // the player can still follow the car
+constexpr float ROOF_OPACITY = 0.56F; // the player can still follow the car
 
 std::uint32_t toPixel(Color color, float alpha) {
     const auto level = [&](float value) {

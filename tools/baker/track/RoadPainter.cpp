@@ -86,9 +86,11 @@ void RoadPainter::paint() {
                 paintSurface(pixel);
                 if (dusty && pixel.inside() > -1) {
                     const float blown = noise::fractal(pixel.p, 42) + 0.2F * noise::smooth(pixel.p, 1.3F);
+                    const float drift =
+                        ramp(0, 1, blown + 0.3F - pixel.inside() / 26) *
+                        ramp(GROOVE_REACH, 2 * STRIP_REACH, std::abs(_road.offSlot(*brick, pixel)));
                     Color& color = _diorama.color(pixel.x, pixel.y);
-                    color = mix(color, land(pixel.x, pixel.y),
-                                _dust * ramp(0, 1, blown + 0.3F - pixel.inside() / 26));
+                    color = mix(color, land(pixel.x, pixel.y), _dust * drift);
                 }
             });
         }
