@@ -76,6 +76,7 @@ void CarSelector::showCar(int carId) {
 void CarSelector::showLock(bool locked) {
     _lock->setVisible(locked);
     _blockedText.setVisible(locked);
+    child("veil").setVisible(locked);
     if (locked) {
         _blockedText.setHtmlText(Vars::getBlockedCarText(_carId));
     }

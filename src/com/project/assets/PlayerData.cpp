@@ -24,7 +24,7 @@ constexpr int LAST_CHECKED_SLOT = 2;
 constexpr std::string_view OPTIONS_PARTS[] = {
     "playerTextContainer", "playerNameText", "playerNameBackground", "carText", "points", "points2"};
 constexpr std::string_view RESULT_PARTS[] = {"resultNameText", "resultTimeText", "resultPositionText",
-                                             "resultPlate", "laurel"};
+                                             "resultPlate",    "roundel",        "laurel"};
 
 std::string nameCheckId(int playerId) {
     return "checkName" + std::to_string(playerId);

@@ -126,6 +126,9 @@ void TrackOptions::goToPage(int page) {
     _trackPage = std::clamp(page, 0, LAST_PAGE);
     _prevPageButton.setVisible(_trackPage > 0);
     _nextPageButton.setVisible(_trackPage < LAST_PAGE);
+    const auto& dots = child<Sprite>("pageDots");
+    dots.child("current").setPosition(dots.child("page" + std::to_string(_trackPage)).position());
+
     _selectedSprite.setVisible(false);
     for (int number = 1; number <= TRACKS_PER_PAGE; ++number) {
         showTrack(_trackPage * TRACKS_PER_PAGE + number);
