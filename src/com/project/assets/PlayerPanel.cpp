@@ -46,14 +46,6 @@ void PlayerPanel::showEnableButton(bool visible) {
     }
 }
 
-void PlayerPanel::arrange(bool lone) {
-    if (_mode == PlayerView::Result) {
-        _arrangements.apply(lone ? "loneResult" : "result");
-    } else {
-        _arrangements.apply(lone ? "lone" : "");
-    }
-}
-
 void PlayerPanel::showVacancy(bool visible) {
     if (DisplayObject* vacancy = findChild("vacancy")) {
         vacancy->setVisible(visible);

@@ -28,8 +28,8 @@ public:
 
     void showEnableButton(bool visible);
 
-    /// Lays the present view out as one column among several, or across the screen for a lone player.
-    void arrange(bool lone);
+    /// Chooses among the layout's arrangements of the parts.
+    void arrange(std::string_view arrangement) { _arrangements.apply(arrangement); }
 
     std::string toString() const override { return "[Class PlayerPanel] " + name(); }
 

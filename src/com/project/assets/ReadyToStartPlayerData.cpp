@@ -15,8 +15,8 @@ std::string_view instructionsKey(int numberOfPlayers) {
         return Vars::isPhoneLayout() ? "raceInstructions_singlePlayerDetailedInstructions_phone"
                                      : "raceInstructions_singlePlayerDetailedInstructions";
     }
-    return Vars::deviceType == "phone" ? "raceInstructions_detailedInstructions_phone"
-                                       : "raceInstructions_detailedInstructions";
+    // The phone's own wording, "anywhere on the screen", holds only for somebody who has it to themselves.
+    return "raceInstructions_detailedInstructions";
 }
 
 } // namespace

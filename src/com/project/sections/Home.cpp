@@ -10,7 +10,7 @@ namespace rampiro {
 
 namespace {
 
-constexpr double DESIGN_HEIGHT = 600;
+constexpr Size DESIGN{1024, 600};
 constexpr double SECONDS_TO_SETTLE = 0.1;
 
 } // namespace
@@ -27,12 +27,18 @@ Home::Home(const Placement& placement) : Section(placement, address::HOME) {
         addInternalAddress(address::CREDITS);
         addInternalAddress(address::SETTINGS);
         TopLevel::stage().addEventListener(MouseEvent::CLICK, {this, &Home::stage_clickHandler});
+        spreadButtons();
+    }
+}
 
-        // The mode buttons keep to the bottom of a screen that is taller than the design.
-        const double drop = nearestPixel((RectangleVisible::height() - DESIGN_HEIGHT) / 2);
-        for (MultiIOButton* button : _modeButtons) {
-            button->setY(button->y() + drop);
-        }
+void Home::spreadButtons() {
+    const Point margin = nearestPixel(Point{(RectangleVisible::width() - DESIGN.width) / 2, (RectangleVisible::height() - DESIGN.height) / 2});
+    for (MultiIOButton* button : _modeButtons) {
+        button->setY(button->y() + margin.y);
+    }
+    for (const std::string_view name : {"highscoresButton", "settingsButton", "creditsButton"}) {
+        DisplayObject& button = child(name);
+        button.setPosition(button.position() + Point{margin.x, -margin.y});
     }
 }
 

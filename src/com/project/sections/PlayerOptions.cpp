@@ -15,13 +15,33 @@ namespace rampiro {
 
 namespace {
 
-// The columns' backgrounds when all four show. A lone one spans them all, and the row of buttons as well
-// when that is empty.
-constexpr Rectangle OPTIONS_COLUMNS{22, 20, 980, 392};
-constexpr Rectangle LONE_OPTIONS_COLUMN{22, 20, 980, 472};
-constexpr Rectangle RESULT_COLUMNS{22, 86, 980, 326};
-constexpr double COLUMN_WIDTH = 236;
+constexpr double SCREEN_MIDDLE = 512;
 constexpr double COLUMN_GAP = 12;
+
+/// The arrangement of a panel's parts, and the background that goes with it.
+struct ColumnShape {
+    std::string_view arrangement;
+    double top;
+    Size size;
+};
+
+/// One or two players are given the room of four.
+ColumnShape shapeFor(PlayerView view, std::size_t columns) {
+    constexpr ColumnShape OPTIONS{"", 20, {236, 392}};
+    constexpr ColumnShape LONE_OPTIONS{"lone", 20, {980, 472}};
+    constexpr ColumnShape RESULT{"result", 86, {236, 326}};
+    constexpr ColumnShape PAIR_RESULT{"pairResult", 86, {484, 326}};
+    constexpr ColumnShape LONE_RESULT{"loneResult", 86, {980, 326}};
+
+    if (view != PlayerView::Result) {
+        return columns == 1 ? LONE_OPTIONS : OPTIONS;
+    }
+    switch (columns) {
+    case 1: return LONE_RESULT;
+    case 2: return PAIR_RESULT;
+    default: return RESULT;
+    }
+}
 
 /// A challenge leaves a stranger's name in slot 2, which must not be stored or sent as a local player's.
 void dismissOpponent() {
@@ -162,20 +182,18 @@ void PlayerOptions::arrangeColumns() {
         }
     }
 
-    const bool lone = shown.size() == 1;
-    const Rectangle area = result ? RESULT_COLUMNS : (lone ? LONE_OPTIONS_COLUMN : OPTIONS_COLUMNS);
-    const double width = lone ? area.width : COLUMN_WIDTH;
-    const double span = static_cast<double>(shown.size()) * (width + COLUMN_GAP) - COLUMN_GAP;
-    double x = area.x + (area.width - span) / 2;
+    const ColumnShape shape = shapeFor(_mode, shown.size());
+    const double pitch = shape.size.width + COLUMN_GAP;
+    double x = SCREEN_MIDDLE - (static_cast<double>(shown.size()) * pitch - COLUMN_GAP) / 2;
     for (const auto& [panel, background] : shown) {
         panel->setX(x);
-        panel->arrange(lone);
+        panel->arrange(shape.arrangement);
         if (background != nullptr) {
-            background->setPosition({x, area.y});
-            background->setWidth(width);
-            background->setHeight(area.height);
+            background->setPosition({x, shape.top});
+            background->setWidth(shape.size.width);
+            background->setHeight(shape.size.height);
         }
-        x += width + COLUMN_GAP;
+        x += pitch;
     }
 }
 
