@@ -32,7 +32,8 @@ Home::Home(const Placement& placement) : Section(placement, address::HOME) {
 }
 
 void Home::spreadButtons() {
-    const Point margin = nearestPixel(Point{(RectangleVisible::width() - DESIGN.width) / 2, (RectangleVisible::height() - DESIGN.height) / 2});
+    const Point margin = nearestPixel(Point{(RectangleVisible::width() - DESIGN.width) / 2,
+                                            (RectangleVisible::height() - DESIGN.height) / 2});
     for (MultiIOButton* button : _modeButtons) {
         button->setY(button->y() + margin.y);
     }

@@ -21,7 +21,8 @@ public:
 private:
     void bindModeButtons();
 
-    /// On a screen larger than the design, the mode buttons keep to the bottom and the others to the top right.
+    /// On a screen larger than the design, the mode buttons keep to the bottom and the others to the top
+    /// right.
     void spreadButtons();
 
     void TL_creditsButton_firedHandler();
