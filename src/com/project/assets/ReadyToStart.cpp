@@ -87,6 +87,8 @@ void ReadyToStart::setPlayers() {
     showPiece("bar3", numberOfPlayers == 1);
     showPiece("bar4", numberOfPlayers == 1);
     showPiece(marker(4), numberOfPlayers != 3);
+    showPiece("columnDivider", numberOfPlayers > 1);
+    showPiece("rowDivider", numberOfPlayers > 2);
     if (_buttons != nullptr) {
         centre(*_buttons, BUTTONS_NUDGE);
     }
