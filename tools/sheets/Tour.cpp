@@ -33,6 +33,9 @@ void Tour::run(const GameOptions& options) {
     chooseAlone();
     raceAlone();
     raceTogether();
+    visitCharts();
+    chooseOpponent();
+    readNotices();
 }
 
 void Tour::visitHome() {

@@ -22,6 +22,11 @@ private:
     void leaveRace();
     void leaveTo(std::string_view address);
 
+    // TourOnline.cpp, with the server's replies scripted
+    void visitCharts();
+    void chooseOpponent();
+    void readNotices();
+
     void shoot(std::string_view title);
 
     /// With a finger on a button, which is then taken away without pressing it.

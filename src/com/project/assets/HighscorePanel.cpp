@@ -58,6 +58,8 @@ HighscorePanel::HighscorePanel(const Placement& placement, const Kind& kind)
     _table.child<TextField>("timeText").setText(Localizator::text("time"));
     if (_titleText != nullptr) {
         _titleText->setText(Localizator::text(kind.titleKey));
+        // It lies beneath the title, and names the chart while that has no rows to show.
+        child<TextField>("idleTitleText").setText(_titleText->text());
     }
     empty();
 
