@@ -1,9 +1,8 @@
-#include "sheets/Tour.hpp"
-
 #include "baker/media/Files.hpp"
 #include "com/project/GameServer.hpp"
 #include "com/project/Vars.hpp"
 #include "com/project/sections/Address.hpp"
+#include "sheets/Tour.hpp"
 
 namespace rampiro::sheets {
 
@@ -11,14 +10,16 @@ namespace {
 
 constexpr Point THIRD_SLOT{100, 270}; // on both layouts
 
-constexpr const char* NICKS[] = {"Robot Rocket", "Zoë", "Wolfgang Amadeus von Schnellfahrer", "Giulia",
-                                 "slotKing_77",  "Niccolò", "Robot Runner"};
+constexpr const char* NICKS[] = {"Robot Rocket", "Zoë",         "Wolfgang Amadeus von Schnellfahrer",
+                                 "Giulia",       "slotKing_77", "Niccolò",
+                                 "Robot Runner"};
 
 /// A chart whose first row has that time, and in which the player holds that position, unless it is 0.
 std::string chart(int bestTime, int ownPosition) {
     constexpr int GAP = 371;
     const auto entry = [&](int position, const std::string& nick) {
-        return Json{{"position", position}, {"nick", nick}, {"amount", bestTime + GAP * position}, {"id", position}};
+        return Json{
+            {"position", position}, {"nick", nick}, {"amount", bestTime + GAP * position}, {"id", position}};
     };
     Json results{{"list", Json::array()}};
     for (int position = 0; const char* nick : NICKS) {
