@@ -16,9 +16,9 @@ install_packages() {
     fi
 
     local installed
-    installed=$(dpkg-query --show --showformat '${db:Status-Status} ${Package}\n')
+    installed=$(dpkg-query --show --showformat '${db:Status-Status} ${Package}, ${Provides},\n' | grep '^installed')
     for package in "${wanted[@]}"; do
-        grep --quiet --line-regexp --fixed-strings "installed $package" <<<"$installed" || missing+=("$package")
+        [[ $installed == *" $package,"* ]] || missing+=("$package")
     done
     if ((${#missing[@]} == 0)); then
         return
