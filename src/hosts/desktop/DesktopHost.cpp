@@ -32,12 +32,21 @@ struct DesktopHost::Machine {
     explicit Machine(const DesktopOptions& options)
         : window(options.title, options.fullscreen, options.stageSize, fonts),
           system(factsOf(options), window, options.verbose),
-          disk(options.dataFolder, [this](const std::string& line) { system.report(line); }) {}
+          disk(options.dataFolder, [this](const std::string& line) { system.report(line); }),
+          missingIcon(options.icon) {}
+
+    void takeOnIcon() {
+        if (const auto file = runtime.library().pictureFile(missingIcon)) {
+            window.setIcon(*file);
+            missingIcon.clear();
+        }
+    }
 
     native::TtfFonts fonts;
     Window window;
     DesktopSystem system;
     native::FileStorage disk;
+    std::string missingIcon;
     BackgroundStorage storage{disk};
     SdlAudio audio{system};
     native::EncodedPictures pictures;
@@ -87,6 +96,7 @@ void DesktopHost::work() {
         guarded([&] { _machine->events.route(event); });
     }
     _machine->http.poll();
+    _machine->takeOnIcon();
     const long frame = runtime().frameCount();
     runtime().update();
     // Drawing waits for the screen, so between frames it could make the next one late.

@@ -11,6 +11,7 @@ struct DesktopOptions {
     std::function<Size(Size screen)> stageSize;
     std::filesystem::path dataFolder;
     std::map<std::string, std::string> launchParameters;
+    std::string icon; ///< a picture of the library, which the window takes on once its module has loaded
     bool fullscreen = false;
     bool verbose = false; ///< writes the debug output to the terminal
 };

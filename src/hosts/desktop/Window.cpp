@@ -1,5 +1,7 @@
 #include "hosts/desktop/Window.hpp"
 
+#include "hosts/native/PictureDecoder.hpp"
+
 #include <utility>
 
 namespace rampiro::desktop {
@@ -39,10 +41,12 @@ double firstScale(Size stage) {
 
 SDL_Window* openWindow(const std::string& title, bool fullscreen, Size stage) {
     const double scale = firstScale(stage);
+    // Without a window manager, nobody else would make it fill the screen.
+    const Size size = fullscreen ? screenSize() : Size{stage.width * scale, stage.height * scale};
     const Uint32 flags = SDL_WINDOW_HIDDEN | SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI |
                          (fullscreen ? SDL_WINDOW_FULLSCREEN_DESKTOP : 0);
     SDL_Window* window = SDL_CreateWindow(title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED,
-                                          rounded(stage.width * scale), rounded(stage.height * scale), flags);
+                                          rounded(size.width), rounded(size.height), flags);
     if (window == nullptr) {
         throw SdlError("cannot open a window");
     }
@@ -118,6 +122,13 @@ void Window::show(Stage& stage) {
     // Some drivers learn of a new size only by presenting, and cut that frame to the old one.
     if (std::exchange(_drawnSize, sizeOf(width, height)) != sizeOf(width, height)) {
         stage.requestRender();
+    }
+}
+
+void Window::setIcon(std::string_view pictureFile) {
+    constexpr double ICON_PIXELS = 128;
+    if (const std::optional<Size> size = native::pictureSize(pictureFile)) {
+        SDL_SetWindowIcon(_window.get(), native::decodePicture(pictureFile, ICON_PIXELS / size->width).get());
     }
 }
 

@@ -24,6 +24,7 @@ public:
     /// Draws the stage if it has changed and can be seen.
     void show(Stage& stage);
     void dropTextures() { _surface.dropTextures(); }
+    void setIcon(std::string_view pictureFile);
     void setHandCursor(bool hand);
 
 private:

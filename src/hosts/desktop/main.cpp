@@ -1,6 +1,7 @@
 #include "com/project/Game.hpp"
 #include "hosts/desktop/DesktopHost.hpp"
 #include "hosts/desktop/Environment.hpp"
+#include "hosts/native/File.hpp"
 #include "hosts/native/GameFiles.hpp"
 #include "platform/core/Strings.hpp"
 #include "platform/net/Url.hpp"
@@ -27,7 +28,7 @@ constexpr const char* KEYS = R"(Controls:
   F1, F2                 menu, search)";
 
 struct Choices {
-    DesktopOptions desktop{.title = "Rampiro"};
+    DesktopOptions desktop{.title = "Rampiro", .icon = "AppIcon"};
     GameOptions game;
     std::optional<Size> stage;
     bool oneModule = false;
@@ -115,6 +116,7 @@ void addOptions(CLI::App& app, Choices& choices) {
 /// The game can do without: its charts then show their connection error.
 void startOwnServer(std::optional<server::Server>& server, Choices& choices) {
     try {
+        native::makePrivateFolder(choices.desktop.dataFolder);
         server.emplace(
             server::ServerOptions{.dataFolder = choices.desktop.dataFolder / "server",
                                   .mainModule = native::gameFolder() / outermostModulePath(false)});

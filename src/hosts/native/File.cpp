@@ -26,6 +26,12 @@ auto checked(const Call& call) {
 
 } // namespace
 
+void makePrivateFolder(const std::filesystem::path& path) {
+    if (std::filesystem::create_directories(path)) {
+        std::filesystem::permissions(path, std::filesystem::perms::owner_all);
+    }
+}
+
 File::File(const std::filesystem::path& path, int flags, mode_t mode)
     : _descriptor(checked([&] { return open(path.c_str(), flags | O_CLOEXEC, mode); })) {}
 

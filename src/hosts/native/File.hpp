@@ -8,6 +8,9 @@
 
 namespace rampiro::native {
 
+/// Makes a folder that only its owner can enter, unless it exists. Throws std::system_error.
+void makePrivateFolder(const std::filesystem::path& path);
+
 /// An open file or folder. Every step is checked, and throws std::system_error when it fails.
 class File {
 public:

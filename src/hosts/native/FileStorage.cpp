@@ -24,9 +24,7 @@ void FileStorage::write(const std::string& name, const std::string& text) {
     const fs::path path = pathOf(name);
     const fs::path draftPath = fs::path(path) += ".new";
     try {
-        if (fs::create_directories(_folder)) {
-            fs::permissions(_folder, fs::perms::owner_all);
-        }
+        makePrivateFolder(_folder);
         // Two games that share the folder would otherwise write into one draft.
         const File folder(_folder, O_RDONLY | O_DIRECTORY);
         folder.lock();

@@ -104,6 +104,11 @@ std::shared_ptr<BitmapData> Library::picture(std::string_view name) {
     return std::make_shared<BitmapData>(std::move(picture), size);
 }
 
+std::optional<std::string_view> Library::pictureFile(std::string_view name) const {
+    const Entry* entry = find(name, Asset::Kind::Picture);
+    return entry != nullptr ? std::optional(entry->asset->bytes) : std::nullopt;
+}
+
 std::optional<SharedBytes> Library::sound(std::string_view name) const {
     const Entry* entry = find(name, Asset::Kind::Sound);
     return entry != nullptr ? std::optional(SharedBytes{entry->module, entry->asset->bytes}) : std::nullopt;

@@ -39,6 +39,7 @@ public:
 
     /// Null when there is none. Users of one picture share it, and its pixels go with the last of them.
     std::shared_ptr<BitmapData> picture(std::string_view name);
+    std::optional<std::string_view> pictureFile(std::string_view name) const;
     std::optional<SharedBytes> sound(std::string_view name) const;
     std::optional<std::string_view> text(std::string_view name) const;
 
