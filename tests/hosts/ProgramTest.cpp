@@ -20,13 +20,15 @@ const auto IS_ONE_LINE = MatchesRegex("rampiro: [^\n]+\n");
 
 TEST(Program, HelpListsOptionsAndKeys) {
     ChildProcess game({PROGRAM, "--help"});
-    EXPECT_THAT(game.readToEnd(), AllOf(HasSubstr("--fullscreen"), HasSubstr("--server"), HasSubstr("Escape")));
+    EXPECT_THAT(game.readToEnd(),
+                AllOf(HasSubstr("--fullscreen"), HasSubstr("--server"), HasSubstr("Escape")));
     EXPECT_EQ(game.wait(), 0);
 }
 
 TEST(Program, ABadOptionGetsOneClearLine) {
-    for (const char* options : {"--fast", "--stage", "--stage 800", "--stage 0x600", "--stage 800x600x2",
-                                "--edition watch", "--param novalue", "--server file:///etc", "--game-page x"}) {
+    for (const char* options :
+         {"--fast", "--stage", "--stage 800", "--stage 0x600", "--stage 800x600x2", "--edition watch",
+          "--param novalue", "--server file:///etc", "--game-page x"}) {
         std::vector<std::string> words = split(options, ' ');
         words.insert(words.begin(), PROGRAM);
         ChildProcess game(words);

@@ -14,7 +14,7 @@ export const PHONE = { viewport: { width: 780, height: 360 }, deviceScaleFactor:
 
 /** A new screen ignores touches for a moment. */
 const SETTLE_MILLISECONDS = 500;
-const PATIENCE_MILLISECONDS = 60_000;
+const PATIENCE_MILLISECONDS = 45_000;
 
 /** Somebody who plays the web page in Chromium, knowing only what is on the screen. */
 export class Player {
@@ -54,6 +54,7 @@ export class Player {
     return (await this.#texts()).filter(({ text }) => pattern.test(text));
   }
 
+  /** Waits for a text, and answers where it is. */
   async see(pattern) {
     return this.until(pattern, async () => (await this.find(pattern))[0]);
   }
@@ -73,10 +74,15 @@ export class Player {
     await this.devTools.send('Input.dispatchTouchEvent', { type: how, touchPoints: [] });
   }
 
-  /** Taps a point, or a text once it shows. */
-  async tap(target) {
-    await this.hold([target instanceof RegExp ? await this.see(target) : target]);
+  async tap(caption) {
+    await this.hold([await this.see(caption)]);
     await this.lift();
+    await sleep(SETTLE_MILLISECONDS);
+  }
+
+  async click(caption) {
+    const { x, y } = await this.see(caption);
+    await this.page.mouse.click(x, y);
     await sleep(SETTLE_MILLISECONDS);
   }
 

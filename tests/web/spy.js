@@ -1,6 +1,6 @@
 // Runs in the page before the game, and notes what a player would see and hear.
 
-window.spy = { texts: [], cars: [], sounds: 0 };
+window.spy = { texts: [], cars: [], frames: 0, sounds: 0 };
 
 const CAR_PIXELS = { width: 44, height: 88 };
 
@@ -22,14 +22,17 @@ function inWindow(context, x, y) {
                                 : { x: box.left + across * box.width, y: box.top + down * box.height };
 }
 
-before(CanvasRenderingContext2D, 'clearRect', () => Object.assign(spy, { texts: [], cars: [] }));
+before(CanvasRenderingContext2D, 'clearRect', () => Object.assign(spy, { texts: [], cars: [], frames: spy.frames + 1 }));
 
 before(CanvasRenderingContext2D, 'fillText', (context, text, x, y) => {
   const { width, actualBoundingBoxAscent } = context.measureText(text);
   spy.texts.push({ text, ...inWindow(context, x + width / 2, y - actualBoundingBoxAscent / 2) });
 });
 
-before(CanvasRenderingContext2D, 'drawImage', (context, { width, height }) => {
+before(CanvasRenderingContext2D, 'drawImage', (context, { width, height }, ...areas) => {
+  if (areas.at(-1) * context.getTransform().d >= context.canvas.height) {
+    spy.texts = []; // covered, as by the studio's card
+  }
   if (width === CAR_PIXELS.width && height === CAR_PIXELS.height) {
     spy.cars.push(inWindow(context, 0, 0));
   }

@@ -33,7 +33,8 @@ double Canvas::advance(std::string_view text, const Font& font) {
     return _painter.call<double>("advance", std::string(text), font.size, font.bold, font.italic);
 }
 
-void Canvas::drawPicture(Picture& picture, const Rectangle& part, const Rectangle& place, const Paint& paint) {
+void Canvas::drawPicture(Picture& picture, const Rectangle& part, const Rectangle& place,
+                         const Paint& paint) {
     setPaint(paint);
     _painter.call<void>("drawPicture", static_cast<PagePicture&>(picture).picture, part.x, part.y, part.width,
                         part.height, place.x, place.y, place.width, place.height);
@@ -44,15 +45,17 @@ void Canvas::fillRectangle(const Rectangle& place, Color color, const Paint& pai
     _painter.call<void>("fillRectangle", place.x, place.y, place.width, place.height, colorToString(color));
 }
 
-void Canvas::drawText(std::string_view text, const Font& font, Color color, Point origin, const Paint& paint) {
+void Canvas::drawText(std::string_view text, const Font& font, Color color, Point origin,
+                      const Paint& paint) {
     setPaint(paint);
-    _painter.call<void>("drawText", std::string(text), font.size, font.bold, font.italic, colorToString(color),
-                        origin.x, origin.y);
+    _painter.call<void>("drawText", std::string(text), font.size, font.bold, font.italic,
+                        colorToString(color), origin.x, origin.y);
 }
 
 void Canvas::setPaint(const Paint& paint) {
     const Matrix& matrix = paint.matrix;
-    _painter.call<void>("setPaint", matrix.a, matrix.b, matrix.c, matrix.d, matrix.tx, matrix.ty, paint.alpha);
+    _painter.call<void>("setPaint", matrix.a, matrix.b, matrix.c, matrix.d, matrix.tx, matrix.ty,
+                        paint.alpha);
     if (const auto& clip = paint.clip) {
         _painter.call<void>("setClip", clip->x, clip->y, clip->width, clip->height);
     }

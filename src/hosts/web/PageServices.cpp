@@ -39,7 +39,8 @@ std::optional<Xml> convert(const Script& element, int depth) {
     }
     Xml xml{.name = element["nodeName"].as<std::string>()};
     for (const Script& attribute : emscripten::vecFromJSArray<Script>(element["attributes"])) {
-        xml.attributes.emplace_back(attribute["name"].as<std::string>(), attribute["value"].as<std::string>());
+        xml.attributes.emplace_back(attribute["name"].as<std::string>(),
+                                    attribute["value"].as<std::string>());
     }
     for (Script node = element["firstChild"]; !node.isNull(); node = node["nextSibling"]) {
         const int type = node["nodeType"].as<int>();
@@ -77,8 +78,9 @@ void PageServices::start(const HttpRequest& request, HttpHandlers handlers) {
     order.set("ownOriginOnly", request.purpose == HttpRequest::Purpose::Module);
     order.set("largestReply", request.largestReply());
     order.set("stallSeconds", HttpRequest::STALL_SECONDS);
-    _page.call<void>("transfer", order,
-                     callback([handlers = std::move(handlers)](const Script& news) { tell(handlers, news); }));
+    _page.call<void>("transfer", order, callback([handlers = std::move(handlers)](const Script& news) {
+                         tell(handlers, news);
+                     }));
 }
 
 std::optional<std::string> PageServices::read(const std::string& name) {

@@ -53,7 +53,8 @@ void requestRender(WebHost& host) {
 
 WebHost::WebHost(const Script& page, Size stageSize)
     : _system(page["system"]), _canvas(page["painter"]), _services(page),
-      _runtime({_system, _canvas, _canvas, _services, _services, _services, _services, _services}, stageSize) {}
+      _runtime({_system, _canvas, _canvas, _services, _services, _services, _services, _services},
+               stageSize) {}
 
 double WebHost::update() {
     guarded([this] { _runtime.update(); });

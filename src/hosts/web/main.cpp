@@ -8,7 +8,8 @@ namespace rampiro::web {
 namespace {
 
 /// Answers the host, which lasts as long as the page; or null, having reported why the game cannot start.
-std::unique_ptr<WebHost> startGame(const Script& page, Size screen, bool onPhone, const Script& loaderModule) {
+std::unique_ptr<WebHost> startGame(const Script& page, Size screen, bool onPhone,
+                                   const Script& loaderModule) {
     const GameOptions options{.edition = onPhone ? Edition::WebPhone : Edition::WebTablet,
                               .serverUrl = Script::global("location")["origin"].as<std::string>()};
     auto host = std::make_unique<WebHost>(page, stageSizeFor(options.edition, screen));
