@@ -17,6 +17,8 @@ public:
     ChildProcess& operator=(const ChildProcess&) = delete;
     ~ChildProcess();
 
+    pid_t pid() const { return _pid; }
+
     /// Waits for a line, or for the end of the output.
     std::string readLine();
     std::string readToEnd();

@@ -9,7 +9,3 @@ target_link_libraries(race-trace PRIVATE race-rig CLI11::CLI11)
 
 add_executable(record-replays recorder/main.cpp)
 target_link_libraries(record-replays PRIVATE race-rig CLI11::CLI11)
-
-add_executable(tick-benchmark benchmark/tick/main.cpp)
-target_link_libraries(tick-benchmark PRIVATE race-rig)
-add_dependencies(tick-benchmark assets)

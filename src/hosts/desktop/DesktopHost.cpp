@@ -91,6 +91,10 @@ void DesktopHost::wait() {
     }
 }
 
+void DesktopHost::skipWait() {
+    _machine->system.skip(std::max(0.0, runtime().nextDeadline() - runtime().now()));
+}
+
 void DesktopHost::work() {
     for (SDL_Event event; SDL_PollEvent(&event) != 0;) {
         guarded([&] { _machine->events.route(event); });

@@ -36,6 +36,9 @@ public:
     /// Sleeps until there is an event or the next deadline.
     void wait();
 
+    /// Moves the clock on to the next deadline instead, for a tool that has many races to get through.
+    void skipWait();
+
     /// Handles the events and replies that have come, and runs and draws what is due.
     void work();
 

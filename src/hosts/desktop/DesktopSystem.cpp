@@ -24,7 +24,7 @@ void printLine(std::string line) {
 } // namespace
 
 double DesktopSystem::clock() const {
-    return duration<double, std::milli>(steady_clock::now() - _start).count();
+    return duration<double, std::milli>(steady_clock::now() - _start).count() + _skipped;
 }
 
 std::int64_t DesktopSystem::date() const {

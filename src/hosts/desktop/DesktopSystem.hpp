@@ -17,6 +17,9 @@ public:
     /// None until the game or the player has asked to leave.
     std::optional<int> exitCode() const { return _exitCode; }
 
+    /// Moves the clock on.
+    void skip(double milliseconds) { _skipped += milliseconds; }
+
     double clock() const override;
     std::int64_t date() const override;
     std::int64_t localTimeOffset() const override;
@@ -31,6 +34,7 @@ private:
     Window& _window;
     bool _verbose;
     std::chrono::steady_clock::time_point _start = std::chrono::steady_clock::now();
+    double _skipped = 0;
     std::optional<int> _exitCode;
 };
 
