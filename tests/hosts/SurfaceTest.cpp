@@ -58,6 +58,25 @@ TEST_F(Drawing, SlicesMeetWithoutSeamsOrOverlaps) {
     EXPECT_NEAR(lightest, 127, 3);
 }
 
+TEST_F(Drawing, OnlyASolidPictureThatFillsTheStageHidesWhatIsBeneath) {
+    struct Case {
+        std::uint32_t pixel;
+        double alpha;
+        double side;
+        Color green;
+    };
+    const Case cases[] = {
+        {0xFF004000, 1, 200, 0x40}, {0x80000000, 1, 200, 127}, {0xFF000000, 0.5, 200, 127}, {0xFF000000, 1, 190, 255}};
+    for (const Case& each : cases) {
+        Bitmap& cover = addPicture([&](int, int) { return each.pixel; });
+        cover.setAlpha(each.alpha);
+        cover.setWidth(each.side);
+        cover.setHeight(200);
+        EXPECT_NEAR(greensBetween(199, 199).first, each.green, 3);
+        stage.removeChild(cover);
+    }
+}
+
 TEST_F(Drawing, AStretchedEdgeHasNoDarkFringe) {
     Bitmap& disc = addPicture([](int x, int y) { return std::hypot(x - 40, y - 40) < 30 ? 0xFFFFFFFF : 0; });
     disc.setWidth(173);

@@ -7,6 +7,7 @@ namespace rampiro::native {
 std::unique_ptr<Picture> EncodedPictures::open(SharedBytes encoded) {
     auto picture = std::make_unique<EncodedPicture>();
     picture->size = pictureSize(encoded.bytes);
+    picture->opaque = picture->size && isOpaque(encoded.bytes);
     picture->file = std::move(encoded);
     return picture;
 }

@@ -8,6 +8,7 @@ namespace rampiro::native {
 struct EncodedPicture : Picture {
     SharedBytes file;
     std::optional<Size> size; ///< in pixels; none when the file is no picture
+    bool opaque = false;
 };
 
 class EncodedPictures : public Pictures {

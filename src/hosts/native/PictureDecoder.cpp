@@ -117,6 +117,11 @@ std::optional<Size> pictureSize(std::string_view file) {
     return shorter > 0 && longer <= LONGEST_SIDE ? std::optional(size) : std::nullopt;
 }
 
+bool isOpaque(std::string_view file) {
+    WebPBitstreamFeatures features;
+    return WebPGetFeatures(bytesOf(file), file.size(), &features) == VP8_STATUS_OK && features.has_alpha == 0;
+}
+
 Pixels decodePicture(std::string_view file, double scale) {
     if (!pictureSize(file)) {
         return nullptr;

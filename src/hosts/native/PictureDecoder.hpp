@@ -12,6 +12,9 @@ namespace rampiro::native {
 /// a picture so large that decoding it could exhaust the memory.
 std::optional<Size> pictureSize(std::string_view file);
 
+/// True only for a WebP whose head says that it has no alpha channel.
+bool isOpaque(std::string_view file);
+
 /// A WebP comes out shrunk by `scale` without ever being held at its full size; other formats come out whole.
 /// An opaque picture has no alpha channel. Null when the file cannot be decoded.
 Pixels decodePicture(std::string_view file, double scale);

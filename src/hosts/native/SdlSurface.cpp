@@ -1,5 +1,6 @@
 #include "hosts/native/SdlSurface.hpp"
 
+#include "hosts/native/CoverCuller.hpp"
 #include "hosts/native/PictureDecoder.hpp"
 
 namespace rampiro::native {
@@ -9,7 +10,7 @@ namespace {
 constexpr std::size_t SPARE_PICTURE_BYTES = 24 << 20;
 constexpr std::size_t SPARE_TEXT_BYTES = 2 << 20;
 
-/// A picture with more pixels than this is kept at one size only.
+/// A picture with more pixels than this is decoded at the very size at which it shows, not at the next halving.
 constexpr double BIG_PICTURE_PIXELS = 1 << 20;
 constexpr int MOST_HALVINGS = 5;
 
@@ -79,7 +80,7 @@ void SdlSurface::render(Stage& stage, const SDL_Rect& area) {
     SDL_SetRenderDrawColor(_renderer, 0, 0, 0, SDL_ALPHA_OPAQUE);
     SDL_RenderClear(_renderer);
     SDL_RenderSetViewport(_renderer, &area);
-    stage.render(*this);
+    CoverCuller::render(stage, *this);
     SDL_RenderSetViewport(_renderer, nullptr);
     _pictures.endFrame();
     _texts.endFrame();
@@ -163,13 +164,13 @@ void SdlSurface::drawText(std::string_view text, const Font& font, Color color, 
 const Rendition& SdlSurface::renditionOf(const EncodedPicture& picture, double scale) {
     const bool big = picture.size->width * picture.size->height > BIG_PICTURE_PIXELS;
     int halvings = 0;
-    while (!big && halvings < MOST_HALVINGS && std::ldexp(TOLERATED_STRETCH, -(halvings + 1)) >= scale) {
+    while (halvings < MOST_HALVINGS && std::ldexp(TOLERATED_STRETCH, -(halvings + 1)) >= scale) {
         ++halvings;
     }
     Rendition& rendition = _pictures.use({picture.file.bytes.data(), halvings});
     if (rendition.scale * TOLERATED_STRETCH < scale) {
-        const double finer = big ? std::clamp(rendition.scale * GROWTH_STEP, scale, 1.0) //
-                                 : std::ldexp(1, -halvings);
+        const double finest = std::ldexp(1, -halvings);
+        const double finer = big ? std::min(std::max(rendition.scale * GROWTH_STEP, scale), finest) : finest;
         rendition.texture.reset();
         rendition = upload(decodePicture(picture.file.bytes, finer));
         rendition.scale = finer;
