@@ -2,10 +2,12 @@
 
 #include <fcntl.h>
 #include <sys/file.h>
+#include <sys/mman.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
 #include <cerrno>
+#include <memory>
 #include <system_error>
 
 namespace rampiro::native {
@@ -22,6 +24,19 @@ auto checked(const Call& call) {
         throw std::system_error(errno, std::generic_category());
     }
     return result;
+}
+
+/// Getting a module's megabytes from the kernel page by page takes several times as long as reading them.
+std::string roomFor(std::size_t size) {
+    constexpr std::size_t HUGE_PAGE = 2 << 20;
+    std::string bytes;
+    bytes.reserve(size);
+    void* start = bytes.data();
+    if (std::size_t length = size; std::align(HUGE_PAGE, HUGE_PAGE, start, length) != nullptr) {
+        madvise(start, length - length % HUGE_PAGE, MADV_HUGEPAGE);
+    }
+    bytes.resize(size);
+    return bytes;
 }
 
 } // namespace
@@ -42,7 +57,7 @@ File::~File() {
 std::string File::readAll() const {
     struct stat status {};
     checked([&] { return fstat(_descriptor, &status); });
-    std::string bytes(status.st_size, '\0');
+    std::string bytes = roomFor(status.st_size);
     std::size_t filled = 0;
     while (const auto count =
                checked([&] { return read(_descriptor, &bytes[filled], bytes.size() - filled); })) {

@@ -73,11 +73,13 @@ Asset readAsset(Reader& reader) {
 
 } // namespace
 
-Module::Module(std::string file) : _file(std::make_shared<const std::string>(std::move(file))) {
-    if (!_file->starts_with(SIGNATURE)) {
+Module::Module(std::string file) : Module(std::make_shared<const std::string>(std::move(file))) {}
+
+Module::Module(std::shared_ptr<const void> owner, std::string_view file) : _owner(std::move(owner)), _size(file.size()) {
+    if (!file.starts_with(SIGNATURE)) {
         throw DamagedModule("the file is not a module");
     }
-    Reader reader(std::string_view(*_file).substr(SIGNATURE.size()));
+    Reader reader(file.substr(SIGNATURE.size()));
     if (const std::uint32_t expected = reader.number(); expected != checksum(reader.rest())) {
         throw DamagedModule("the module is damaged");
     }

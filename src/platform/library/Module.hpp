@@ -40,14 +40,20 @@ public:
     /// Takes over a whole file. Throws DamagedModule when it is cut short, altered or something else.
     explicit Module(std::string file);
 
+    /// The same for a file that lies in memory already, and that `owner` keeps there.
+    Module(std::shared_ptr<const void> owner, std::string_view file);
+
     static std::string write(std::string_view rootName, const std::vector<Asset>& assets);
 
     const std::string& rootName() const { return _rootName; }
     const std::vector<Asset>& assets() const { return _assets; }
-    std::size_t size() const { return _file->size(); }
+    std::size_t size() const { return _size; }
 
 private:
-    std::shared_ptr<const std::string> _file;
+    explicit Module(const std::shared_ptr<const std::string>& file) : Module(file, *file) {}
+
+    std::shared_ptr<const void> _owner;
+    std::size_t _size;
     std::string _rootName;
     std::vector<Asset> _assets;
 };

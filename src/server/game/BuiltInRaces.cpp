@@ -4,8 +4,11 @@
 #include "server/Digests.hpp"
 #include "server/game/Races.hpp"
 
+#include <fcntl.h>
+#include <sys/mman.h>
+#include <unistd.h>
+
 #include <algorithm>
-#include <fstream>
 #include <sstream>
 
 namespace rampiro::server {
@@ -23,10 +26,17 @@ constexpr Robot ROBOTS[] = {
     {"slow", "Robot Snail", 2},
 };
 
+/// Mapped rather than read: a game that starts this server is loading its own copy at the same moment.
 Module readModule(const std::filesystem::path& path) {
-    std::string bytes(std::filesystem::file_size(path), '\0');
-    std::ifstream(path, std::ios::binary).read(bytes.data(), std::ssize(bytes));
-    return Module(std::move(bytes));
+    const std::size_t size = std::filesystem::file_size(path);
+    const int descriptor = open(path.c_str(), O_RDONLY | O_CLOEXEC);
+    void* bytes = mmap(nullptr, size, PROT_READ, MAP_PRIVATE, descriptor, 0);
+    close(descriptor);
+    if (bytes == MAP_FAILED) {
+        throw std::runtime_error("cannot read " + path.string());
+    }
+    return {std::shared_ptr<void>(bytes, [size](void* mapped) { munmap(mapped, size); }),
+            {static_cast<const char*>(bytes), size}};
 }
 
 std::string replaysOf(const Module& module, int track) {
