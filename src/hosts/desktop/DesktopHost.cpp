@@ -12,12 +12,18 @@
 #include "hosts/native/PugiXmlReader.hpp"
 #include "platform/core/Trace.hpp"
 
+#include <malloc.h>
+
 namespace rampiro::desktop {
 
 namespace {
 
 /// The longest sleep while a transfer is under way, in milliseconds.
 constexpr double TRANSFER_POLL_PERIOD = 4;
+
+/// A block of this many bytes goes back to the system when it is freed. Left to itself, the allocator comes to
+/// keep even whole track pictures in its heap, where their gaps add up to more than the game needs.
+constexpr int LARGE_BLOCK = 256 << 10;
 
 SystemFacts factsOf(const DesktopOptions& options) {
     SystemFacts facts = native::programFacts();
@@ -57,7 +63,9 @@ struct DesktopHost::Machine {
     EventRouter events{window, runtime};
 };
 
-DesktopHost::DesktopHost(const DesktopOptions& options) : _machine(std::make_unique<Machine>(options)) {}
+DesktopHost::DesktopHost(const DesktopOptions& options) : _machine(std::make_unique<Machine>(options)) {
+    mallopt(M_MMAP_THRESHOLD, LARGE_BLOCK);
+}
 
 DesktopHost::~DesktopHost() = default;
 
