@@ -9,6 +9,8 @@ namespace rampiro::benchmark {
 
 namespace {
 
+constexpr double UNTIL_START_CALL = 3000;
+
 double timeChoice(WindowedGame& game, int trackId) {
     Robot& robot = game.robot();
     robot.chooseMode(GameMode::SinglePlayer);
@@ -27,10 +29,17 @@ double timeChoice(WindowedGame& game, int trackId) {
     return millisecondsSince(start);
 }
 
-bool isAllReported() {
-    return std::ranges::none_of(ReplayManager::getGameDatas(), [](const GameRecord& record) {
-        return record.time != 0 && !record.token.empty();
-    });
+/// The server runs by the real clock, so the hurry stops for each of its replies.
+void raceAndReport(WindowedGame& game) {
+    const auto isOpened = [] { return !ReplayManager::getGameDatas().back().token.empty(); };
+    const auto isTaken = [] { return ReplayManager::getGameDatas().empty(); };
+    game.advance(UNTIL_START_CALL);
+    const bool opened = game.waitUntil(isOpened);
+    game.robot().race(Robot::builtInThrottles());
+    game.runFrame();
+    if (!opened || !game.waitUntil(isTaken)) {
+        throw std::runtime_error("the server did not take a race");
+    }
 }
 
 } // namespace
@@ -40,11 +49,7 @@ std::vector<double> tourTracks(WindowedGame& game, int races) {
     game.setHurry(true);
     for (int race = 0; race < races; ++race) {
         choices.push_back(timeChoice(game, race % Vars::numberOfTracks + 1));
-        game.robot().race(Robot::builtInThrottles());
-        game.runFrame();
-        if (!game.waitUntil(isAllReported)) {
-            throw std::runtime_error("the server did not take a race");
-        }
+        raceAndReport(game);
         game.goHome();
     }
     game.setHurry(false);

@@ -13,7 +13,7 @@ namespace rampiro::benchmark {
 
 namespace {
 
-constexpr int HURRIED_FRAMES_PER_DRAWING = 25;
+constexpr int HURRIED_FRAMES_PER_DRAWING = 100;
 
 void unlockTracks() {
     StoredPlayer& record = Vars::sharedObjectPlayersData.front();

@@ -20,7 +20,7 @@ public:
 
     Robot& robot() { return _robot; }
 
-    /// In a hurry, runUntil() does not wait for the clock but moves it, and draws only a frame or two a second.
+    /// In a hurry, runUntil() does not wait for the clock but moves it, and draws one frame in a hundred.
     void setHurry(bool hurry) { _hurry = hurry; }
 
     /// Turns the loop, never in a hurry, until a frame has been drawn. Answers the milliseconds spent awake.
