@@ -32,7 +32,10 @@ double timeChoice(WindowedGame& game, int trackId) {
 /// The server runs by the real clock, so the hurry stops for each of its replies.
 void raceAndReport(WindowedGame& game) {
     const auto isOpened = [] { return !ReplayManager::getGameDatas().back().token.empty(); };
-    const auto isTaken = [] { return ReplayManager::getGameDatas().empty(); };
+    // The record of a car that was knocked off is never closed.
+    const auto isTaken = [] {
+        return std::ranges::all_of(ReplayManager::getGameDatas(), [](const GameRecord& record) { return record.time == 0; });
+    };
     game.advance(UNTIL_START_CALL);
     const bool opened = game.waitUntil(isOpened);
     game.robot().race(Robot::builtInThrottles());
