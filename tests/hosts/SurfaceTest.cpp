@@ -65,8 +65,10 @@ TEST_F(Drawing, OnlyASolidPictureThatFillsTheStageHidesWhatIsBeneath) {
         double side;
         Color green;
     };
-    const Case cases[] = {
-        {0xFF004000, 1, 200, 0x40}, {0x80000000, 1, 200, 127}, {0xFF000000, 0.5, 200, 127}, {0xFF000000, 1, 190, 255}};
+    const Case cases[] = {{0xFF004000, 1, 200, 0x40},
+                          {0x80000000, 1, 200, 127},
+                          {0xFF000000, 0.5, 200, 127},
+                          {0xFF000000, 1, 190, 255}};
     for (const Case& each : cases) {
         Bitmap& cover = addPicture([&](int, int) { return each.pixel; });
         cover.setAlpha(each.alpha);

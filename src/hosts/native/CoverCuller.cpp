@@ -14,7 +14,8 @@ void CoverCuller::render(Stage& stage, Surface& surface) {
 
 void CoverCuller::drawPicture(Picture& picture, const Rectangle& part, const Rectangle& place,
                               const Paint& paint) {
-    if (_surface == nullptr && static_cast<const EncodedPicture&>(picture).opaque && fillsStage(place, paint)) {
+    if (_surface == nullptr && static_cast<const EncodedPicture&>(picture).opaque &&
+        fillsStage(place, paint)) {
         _covered = _drawings;
     }
     if (passesOn()) {

@@ -5,8 +5,8 @@
 
 namespace rampiro::native {
 
-/// Draws a stage without whatever lies beneath a solid picture that fills it: the title scene under a track is
-/// neither decoded nor painted. It walks the stage twice, first to find the topmost such picture.
+/// Draws a stage without whatever lies beneath a solid picture that fills it: the title scene under a track
+/// is neither decoded nor painted. It walks the stage twice, first to find the topmost such picture.
 class CoverCuller : private Surface {
 public:
     /// The stage's pictures must be EncodedPictures.

@@ -10,7 +10,8 @@ namespace {
 constexpr std::size_t SPARE_PICTURE_BYTES = 24 << 20;
 constexpr std::size_t SPARE_TEXT_BYTES = 2 << 20;
 
-/// A picture with more pixels than this is decoded at the very size at which it shows, not at the next halving.
+/// A picture with more pixels than this is decoded at the very size at which it shows, not at the next
+/// halving.
 constexpr double BIG_PICTURE_PIXELS = 1 << 20;
 constexpr int MOST_HALVINGS = 5;
 

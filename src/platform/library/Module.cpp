@@ -75,7 +75,8 @@ Asset readAsset(Reader& reader) {
 
 Module::Module(std::string file) : Module(std::make_shared<const std::string>(std::move(file))) {}
 
-Module::Module(std::shared_ptr<const void> owner, std::string_view file) : _owner(std::move(owner)), _size(file.size()) {
+Module::Module(std::shared_ptr<const void> owner, std::string_view file)
+    : _owner(std::move(owner)), _size(file.size()) {
     if (!file.starts_with(SIGNATURE)) {
         throw DamagedModule("the file is not a module");
     }

@@ -1,5 +1,5 @@
-// The yardstick for the game's frames and memory: the least that SDL has to do for a race, at the game's pace.
-// Prints the median milliseconds of a frame, and the most megabytes that the process has held.
+// The yardstick for the game's frames and memory: the least that SDL has to do for a race, at the game's
+// pace. Prints the median milliseconds of a frame, and the most megabytes that the process has held.
 
 #include "benchmark/game/Measures.hpp"
 #include "hosts/native/Sdl.hpp"

@@ -39,7 +39,9 @@ double processorMilliseconds(const ChildProcess& program) {
 
 bool endsInSound(const fs::path& samples) {
     std::string tail(1 << 16, '\0');
-    std::ifstream(samples, std::ios::binary).seekg(-std::ssize(tail), std::ios::end).read(tail.data(), std::ssize(tail));
+    std::ifstream(samples, std::ios::binary)
+        .seekg(-std::ssize(tail), std::ios::end)
+        .read(tail.data(), std::ssize(tail));
     return tail.find_first_not_of('\0') != std::string::npos;
 }
 

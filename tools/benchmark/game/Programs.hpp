@@ -12,8 +12,8 @@ struct BareLoop {
 
 BareLoop runBareLoop();
 
-/// Milliseconds from starting the game, with no data yet, until the studio's card is on the screen. That is the
-/// first frame after the shell's start-up.
+/// Milliseconds from starting the game, with no data yet, until the studio's card is on the screen. That is
+/// the first frame after the shell's start-up.
 double timeStartUp(const VirtualScreen& screen);
 
 /// The share of one core that the game takes, all threads together, on the home screen. Throws

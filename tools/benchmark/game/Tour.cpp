@@ -34,7 +34,8 @@ void raceAndReport(WindowedGame& game) {
     const auto isOpened = [] { return !ReplayManager::getGameDatas().back().token.empty(); };
     // The record of a car that was knocked off is never closed.
     const auto isTaken = [] {
-        return std::ranges::all_of(ReplayManager::getGameDatas(), [](const GameRecord& record) { return record.time == 0; });
+        return std::ranges::all_of(ReplayManager::getGameDatas(),
+                                   [](const GameRecord& record) { return record.time == 0; });
     };
     game.advance(UNTIL_START_CALL);
     const bool opened = game.waitUntil(isOpened);

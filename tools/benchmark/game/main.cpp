@@ -70,7 +70,8 @@ BareLoop measureRacing(WindowedGame& game) {
     if (minute.touches == 0 || minute.recordsReported == 0) {
         throw std::runtime_error("the race had no touches or no replies");
     }
-    printRow(FRAME, minute.medianFrame / bareFrame, "medians of %.2f and %.2f ms", minute.medianFrame, bareFrame);
+    printRow(FRAME, minute.medianFrame / bareFrame, "medians of %.2f and %.2f ms", minute.medianFrame,
+             bareFrame);
     printRow(PACE, std::abs(minute.ticksPerSecond - Runtime::FRAME_RATE), "%.3f ticks a second",
              minute.ticksPerSecond);
     printRow(LOST_FRAMES, minute.lostFrames, "%d races saved and reported; the longest frame %.1f ms",
@@ -82,13 +83,15 @@ BareLoop measureRacing(WindowedGame& game) {
 void measureTours(WindowedGame& game, const BareLoop& bare) {
     const std::vector<double> choices = tourTracks(game, Vars::numberOfTracks);
     const double peak = peakMegabytes();
-    printRow(TRACK_CHOICE, std::ranges::max(choices), "the slowest of %zu, the median %.0f ms", choices.size(),
-             median(choices));
-    printRow(MEMORY, peak - bare.peakMegabytes, "%.0f MB after all tracks, and %.0f MB", peak, bare.peakMegabytes);
+    printRow(TRACK_CHOICE, std::ranges::max(choices), "the slowest of %zu, the median %.0f ms",
+             choices.size(), median(choices));
+    printRow(MEMORY, peak - bare.peakMegabytes, "%.0f MB after all tracks, and %.0f MB", peak,
+             bare.peakMegabytes);
 
     const double heap = heapMegabytes();
     tourTracks(game, MORE_RACES);
-    printRow(GROWTH, peakMegabytes() - peak, "of the peak; of the heap in use, %.2f MB", heapMegabytes() - heap);
+    printRow(GROWTH, peakMegabytes() - peak, "of the peak; of the heap in use, %.2f MB",
+             heapMegabytes() - heap);
 }
 
 } // namespace
