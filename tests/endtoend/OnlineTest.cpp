@@ -143,7 +143,10 @@ TEST_F(Online, ARaceRunWhileTheServerIsDownArrivesOnceAfterBothRestart) {
     startServer();
     play(zoe, [](Host& host, Robot& robot) {
         robot.goToRace(1);
-        EXPECT_TRUE(host.waitUntil([] { return ReplayManager::getGameDatas().size() == 1; }, 60'000));
+        for (int second = 0; second < 60 && ReplayManager::getGameDatas().size() > 1; ++second) {
+            host.waitUntil([] { return false; }, 1000);
+        }
+        EXPECT_EQ(ReplayManager::getGameDatas().size(), 1U);
     });
     play(zoe, [](Host&, Robot& robot) {
         robot.goToRace(1);
