@@ -173,8 +173,22 @@ TEST_F(Shell, ALockedCarBarsTheWayOn) {
 
 class OnADevice : public GameTest {
 protected:
-    OnADevice() : GameTest({.facts = {.languages = {"en"}, .turnsWithDevice = true}}) {}
+    OnADevice() : GameTest({.facts = {.version = "AND 1,0,0,0", .languages = {"en"}, .turnsWithDevice = true}}) {}
 };
+
+TEST_F(OnADevice, ASecondFingerPausesAndTheTestModeKeepsToFingers) {
+    Vars::localBrixoTesting = true;
+    robot.start();
+    robot.goToRace(1, 2);
+    robot.confirmAll();
+    host.input().fingerDown(1, robot.zoneOf(1));
+    EXPECT_EQ(Vars::player(2).touchPointID, PlayerSlot::NO_TOUCH);
+
+    const Point pause = robot.part("playGame/pauseButton").localToGlobal({});
+    host.input().fingerDown(2, pause);
+    host.input().fingerUp(2, pause);
+    EXPECT_TRUE(robot.sees("playGame/readyToStart"));
+}
 
 TEST_F(OnADevice, TheStageKeepsToLandscapeAndRecentresWhenResized) {
     stage.turnDevice(Orientation::Default);

@@ -27,7 +27,8 @@ ExternalRequest::ExternalRequest(RequestOptions options)
     if (_url.empty()) {
         throw std::invalid_argument("[ExternalRequest] url not specified");
     }
-    if (autoAddBaseUrl) {
+    // An address that names its server is whole already: anything in front of it would only break it.
+    if (autoAddBaseUrl && !isWebUrl(_url)) {
         registeredBaseUrls.try_emplace("base", "");
         _url = "{base}" + _url;
     }

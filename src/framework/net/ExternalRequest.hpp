@@ -31,7 +31,7 @@ public:
     static constexpr std::string_view COMPLETE = "externalrequest_complete_event";
     static constexpr std::string_view ERROR = "externalrequest_error_event";
 
-    /// Puts "{base}" before the address of every new request.
+    /// Puts "{base}" before the address of every new request, unless that names its server.
     static inline bool autoAddBaseUrl = false;
 
     /// Throws std::invalid_argument without an address.

@@ -85,7 +85,7 @@ void addAddresses(CLI::App& app, Choices& choices) {
     addAddress(app, "--studio-page", game.studioUrl, "The studio's page, in the credits");
     addAddress(app, "--studio-twitter", game.studioTwitterUrl, "The studio on Twitter");
     addAddress(app, "--studio-facebook", game.studioFacebookUrl, "The studio on Facebook");
-    app.add_option("--developer-mail", game.developerMail, "Where the credits send mail")
+    app.add_option("--developer-mail", game.developerMail, "Where the developers' test mode mails a race")
         ->type_name("ADDRESS")
         ->group("Addresses");
 }

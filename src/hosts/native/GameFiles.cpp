@@ -14,11 +14,11 @@ const fs::path& gameFolder() {
 }
 
 std::string readGameFile(std::string_view address) {
-    const fs::path relative = fs::path(address.substr(0, address.find('?'))).lexically_normal();
-    if (relative.empty() || relative.is_absolute() || *relative.begin() == "..") {
+    const fs::path relative(address.substr(0, address.find('?')));
+    if (relative.empty() || relative.is_absolute()) {
         throw std::runtime_error("it is not one of the game's files");
     }
-    const fs::path path = gameFolder() / relative;
+    const fs::path path = gameFolder() / ("/" / relative).lexically_normal().relative_path();
     try {
         return File(path, O_RDONLY).readAll();
     } catch (const std::system_error& error) {

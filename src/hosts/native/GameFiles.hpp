@@ -10,8 +10,8 @@ namespace rampiro::native {
 /// The folder of the running program, which holds assets/ too.
 const std::filesystem::path& gameFolder();
 
-/// The file at a relative address, whose query is ignored. Throws std::runtime_error when it cannot be read
-/// or would lie outside the game's folder.
+/// The file at a relative address, whose query is ignored. As on a web site, ".." leads no higher than the
+/// game's folder. Throws std::runtime_error when the file cannot be read or the address is absolute.
 std::string readGameFile(std::string_view address);
 
 /// Ends a transfer from a relative address, at once.
