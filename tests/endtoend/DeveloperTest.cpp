@@ -66,9 +66,10 @@ TEST_F(TestMode, ARaceOnAForcedRailIsOfferedAsMailOnce) {
         robot.race(Robot::builtInThrottles());
     }
     ASSERT_EQ(host.system().opened.size(), 1U);
-    EXPECT_THAT(host.system().opened.front().url,
-                MatchesRegex("mailto:developer@brixo.example\\?subject=A%26cc%3Db%2C%20track%3A%201%2C%20rail%3A%204"
-                             "&body=[0-9]{5}%20%E2%80%A2%20[^&]+"));
+    EXPECT_THAT(
+        host.system().opened.front().url,
+        MatchesRegex("mailto:developer@brixo.example\\?subject=A%26cc%3Db%2C%20track%3A%201%2C%20rail%3A%204"
+                     "&body=[0-9]{5}%20%E2%80%A2%20[^&]+"));
 }
 
 using Developer = GameTest;

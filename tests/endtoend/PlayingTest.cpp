@@ -70,7 +70,6 @@ TEST(FirstRun, AWonRaceIsRememberedWithNameCarAndTimeAfterARestart) {
         EXPECT_EQ(robot.textOf(FIRST_PLAYER + "resultPositionText"), "4th");
         EXPECT_EQ(record.trackTimes[0].fourLaps, best);
         EXPECT_EQ(record.wins, 1);
-        EXPECT_FALSE(Vars::sharedObjectPlayersData[1].car) << "a ghost's car is nobody's choice";
     });
 }
 

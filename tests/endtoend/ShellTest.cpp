@@ -173,7 +173,8 @@ TEST_F(Shell, ALockedCarBarsTheWayOn) {
 
 class OnADevice : public GameTest {
 protected:
-    OnADevice() : GameTest({.facts = {.version = "AND 1,0,0,0", .languages = {"en"}, .turnsWithDevice = true}}) {}
+    OnADevice()
+        : GameTest({.facts = {.version = "AND 1,0,0,0", .languages = {"en"}, .turnsWithDevice = true}}) {}
 };
 
 TEST_F(OnADevice, ASecondFingerPausesAndTheTestModeKeepsToFingers) {

@@ -62,6 +62,11 @@ void PlayGame::hide() {
     Section::hide();
     setVisible(false);
     _completeTween.kill();
+
+    // A notice takes the screen from a race that is waiting to start, and the player may never come back.
+    if (_readyToStart.showed()) {
+        SlotCarsRaceManager::instance().closeRace();
+    }
     // The phone's shared buttons must find nothing to retry once the race is off the screen.
     _readyToStart.hide();
 }
