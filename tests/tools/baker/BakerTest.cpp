@@ -70,7 +70,7 @@ TEST_F(Baker, SourcesGoToTheirModulesAndSharedPiecesToNone) {
     bake();
 
     EXPECT_THAT(contentOf("mainLoader"), ElementsAre("MainLoader", "Bar 10x6", "layouts/loader.xml"));
-    EXPECT_THAT(contentOf("main"), ElementsAre("Main", "Panel 10x6", "CarLarge7 10x6", "CarSkin7 22x44",
+    EXPECT_THAT(contentOf("main"), ElementsAre("Main", "Panel 10x6", "CarLarge7 20x12", "CarSkin7 22x44",
                                                "layouts/home.xml", "Track12Replays"));
     EXPECT_THAT(contentOf("track3"), ElementsAre("ContestTrack3"));
 }

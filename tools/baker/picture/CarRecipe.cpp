@@ -9,9 +9,12 @@ namespace rampiro::baker {
 namespace {
 
 constexpr std::string_view PREFIX = "Car";
-constexpr int LARGE_QUALITY = 92;
+constexpr int LARGE_QUALITY = 86;
 constexpr int SKIN_WIDTH = 22;
 constexpr int SKIN_LENGTH = 44;
+
+/// A lone player sees the car at twice the size of its drawing.
+constexpr int LARGE_ZOOM = 2;
 
 /// At racing size a car must stand out from the dark road, so its paint is shaded less.
 constexpr std::string_view SKIN_STYLE = ".large-only { display: none } .body-shade { opacity: 0.35 }";
@@ -29,7 +32,7 @@ Image renderSkin(const Path& file) {
 
 BakedAssets bakeCar(const Path& file) {
     const std::string id = file.stem().string().substr(PREFIX.size());
-    return {BakedAsset::picture("CarLarge" + id, Svg(file).render(), LARGE_QUALITY),
+    return {BakedAsset::picture("CarLarge" + id, Svg(file).render(LARGE_ZOOM * PIXEL_DENSITY), LARGE_QUALITY),
             BakedAsset::picture("CarSkin" + id, renderSkin(file), Image::LOSSLESS)};
 }
 
