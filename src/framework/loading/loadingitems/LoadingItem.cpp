@@ -59,12 +59,6 @@ void LoadingItem::progress(double loaded, double total) {
 }
 
 void LoadingItem::completeHandler() {
-    try {
-        getContent();
-    } catch (const std::runtime_error&) {
-        errorHandler();
-        return;
-    }
     _state = COMPLETED_STATE;
     LoadingManager::itemStopDownload(_key, LoadingEvent::COMPLETE);
     dispatchEvent(LoadingEvent(LoadingEvent::COMPLETE));

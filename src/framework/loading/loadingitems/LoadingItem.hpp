@@ -32,7 +32,7 @@ public:
     void load();
     virtual void clear();
 
-    /// Throws std::runtime_error when what arrived cannot be read.
+    /// Empty until something readable has arrived, and after a failure.
     virtual LoadingContent getContent() const = 0;
 
     std::string stringify(bool isShort = false) const;

@@ -29,19 +29,22 @@ LoadingXml::LoadingXml(std::shared_ptr<ExternalRequest> request, std::string key
     source.addEventListener(ExternalRequest::INIT, {this, &LoadingXml::initHandler});
     source.addEventListener(ExternalRequest::PROGRESS, {this, &LoadingXml::progressHandler});
     source.addEventListener(ExternalRequest::COMPLETE, {this, &LoadingXml::request_completeHandler});
-    source.addEventListener(ExternalRequest::ERROR, {this, &LoadingXml::errorHandler});
-}
-
-LoadingContent LoadingXml::getContent() const {
-    if (!_reply || state() == ERROR_STATE) {
-        return {};
-    }
-    return {.xml = readAsXmlContent(*_reply)};
+    source.addEventListener(ExternalRequest::ERROR, {this, &LoadingXml::request_errorHandler});
 }
 
 void LoadingXml::request_completeHandler() {
-    _reply = externalRequest().reply();
+    try {
+        _reply = readAsXmlContent(externalRequest().reply());
+    } catch (const XmlError&) {
+        request_errorHandler();
+        return;
+    }
     completeHandler();
+}
+
+void LoadingXml::request_errorHandler() {
+    _reply.reset();
+    errorHandler();
 }
 
 } // namespace rampiro

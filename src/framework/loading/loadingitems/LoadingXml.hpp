@@ -10,7 +10,7 @@ class LoadingXml : public LoadingItem {
 public:
     LoadingXml(std::shared_ptr<ExternalRequest> request, std::string key);
 
-    LoadingContent getContent() const override;
+    LoadingContent getContent() const override { return {.xml = _reply}; }
 
     void changeRequestVars(RequestVariables variables) {
         externalRequest().changeVarOptions(std::move(variables));
@@ -20,9 +20,10 @@ public:
 private:
     void externalLoadHandler() override { externalRequest().send(); }
     void request_completeHandler();
+    void request_errorHandler();
 
     /// Kept here, since one listener may send the request again before the next has read the reply.
-    std::optional<std::string> _reply;
+    std::optional<Xml> _reply;
 };
 
 } // namespace rampiro
