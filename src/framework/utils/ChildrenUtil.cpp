@@ -40,9 +40,10 @@ bool isKnownWord(const std::string* word) {
     return word && (*word == "first" || *word == "last" || *word == "front" || *word == "back");
 }
 
-void putBeside(Sprite& container, const Child& item, const DisplayObject& reference, bool above) {
+/// The item is a copy, since it may be named by its very place among the children, which shift.
+void putBeside(Sprite& container, Child item, const DisplayObject& reference, bool above) {
     ChildrenUtil::removeIfContains(container, *item);
-    container.addChildAt(item, container.getChildIndex(reference) + (above ? 1 : 0));
+    container.addChildAt(std::move(item), container.getChildIndex(reference) + (above ? 1 : 0));
 }
 
 /// The items before `pivot` go below the reference and the others above it.
