@@ -13,6 +13,7 @@ DisplayLoader::DisplayLoader() {
 }
 
 void DisplayLoader::load(const UrlRequest& request, Content expected) {
+    ++_load;
     _url = request.url;
     _expected = expected;
     _content.reset();
@@ -45,8 +46,8 @@ void DisplayLoader::readPicture() {
     const SharedBytes encoded{file, *file};
     Pictures& pictures = Runtime::current().host().pictures;
     pictures.measure(
-        encoded, [self = WeakRef(this), url = _url, encoded, &pictures](std::optional<Size> size) {
-            if (!self || self->_url != url) {
+        encoded, [self = WeakRef(this), load = _load, encoded, &pictures](std::optional<Size> size) {
+            if (!self || self->_load != load) {
                 return;
             }
             if (size) {

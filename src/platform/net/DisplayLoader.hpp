@@ -29,6 +29,7 @@ private:
     void fail(const std::string& reason, std::string_view type = TransferEvent::IO_ERROR);
 
     UrlLoader _urlLoader;
+    int _load = 0; ///< counts them, to tell the latest
     std::string _url;
     Content _expected = Content::Picture;
     std::shared_ptr<DisplayObject> _content;
