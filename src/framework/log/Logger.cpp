@@ -100,7 +100,7 @@ void Logger::functions(const CallStackSettings& settings) {
     const int end = settings.traceOnlyLast > 0 ? std::min(count, first + settings.traceOnlyLast) : count;
 
     const Bullet bullet(settings.traceOnlyLast == 1);
-    bool needsHeading = disablePoint || settings.traceSeparator;
+    bool needsHeading = disablePoint || settings.traceSeparator.value_or(true);
     for (int i = first; i < end; ++i) {
         constexpr std::string_view AT = "at ";
         const std::string& line = lines[static_cast<std::size_t>(i)];

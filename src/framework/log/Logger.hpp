@@ -16,7 +16,7 @@ struct CallStackSettings {
     std::vector<std::string> excludeFunctions;
     std::vector<std::string> excludePackages;
     std::vector<std::string> excludeClasses;
-    bool traceSeparator = true;
+    std::optional<bool> traceSeparator; ///< a heading; unless stated, logCaller() alone does without
 };
 
 struct StackFrame {

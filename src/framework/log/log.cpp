@@ -14,6 +14,7 @@ void logCaller(CallStackSettings settings) {
     constexpr int THIS_AND_THE_ASKER = 2;
     settings.dontTraceLast += THIS_AND_THE_ASKER;
     settings.traceOnlyLast = 1;
+    settings.traceSeparator = settings.traceSeparator.value_or(false);
     Logger::functions(settings);
 }
 

@@ -17,7 +17,7 @@ void logObj(const Value& value, int depth = 0, const Logger::Names& attributes =
             bool onlyAttributes = false);
 
 /// Names the function that called the one that this call stands in. Silent except in a debug build.
-void logCaller(CallStackSettings settings = {.traceSeparator = false});
+void logCaller(CallStackSettings settings = {});
 
 /// One line of geometry an object.
 void logBounds(const std::vector<const DisplayObject*>& objects);
