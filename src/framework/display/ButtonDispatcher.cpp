@@ -16,7 +16,7 @@ constexpr std::string_view ANNOUNCED_TYPES[] = {
     ButtonEvent::LONG_DOWN, ButtonEvent::KEEP_DOWN,        ButtonEvent::MOUSE_MOVE,
 };
 
-std::vector<WeakRef<ButtonDispatcher>> registered;
+std::vector<WeakRef<ButtonDispatcher>> itemsRegistered;
 
 } // namespace
 
@@ -27,8 +27,8 @@ ButtonDispatcher::ButtonDispatcher(DisplayObject& item, const ButtonSettings& se
         return;
     }
     _item = &item;
-    std::erase_if(registered, [](const auto& entry) { return !entry || entry->itemToControl() == nullptr; });
-    registered.emplace_back(this);
+    std::erase_if(itemsRegistered, [](const auto& entry) { return !entry || entry->itemToControl() == nullptr; });
+    itemsRegistered.emplace_back(this);
 
     item.addEventListener(MouseEvent::MOUSE_DOWN, {this, &ButtonDispatcher::itemToControl_mouseDownHandler});
     item.addEventListener(MouseEvent::ROLL_OVER, {this, &ButtonDispatcher::itemToControl_rollOverHandler});
@@ -42,7 +42,7 @@ ButtonDispatcher::ButtonDispatcher(DisplayObject& item, const ButtonSettings& se
 }
 
 ButtonDispatcher* ButtonDispatcher::getInstance(const DisplayObject& item) {
-    for (const WeakRef<ButtonDispatcher>& dispatcher : registered) {
+    for (const WeakRef<ButtonDispatcher>& dispatcher : itemsRegistered) {
         if (dispatcher && dispatcher->itemToControl() == &item) {
             return dispatcher.get();
         }
@@ -163,8 +163,12 @@ void ButtonDispatcher::stage_mouseLeaveHandler() {
 void ButtonDispatcher::longDownIntervalTick() {
     _longDownInterval.stop();
     _keepDownInterval.start(_settings.keepDownTime * MILLISECONDS_A_SECOND,
-                            [this] { letItemDispatchEvent(ButtonEvent::KEEP_DOWN); });
+                            [this] { keepDownIntervalTick(); });
     letItemDispatchEvent(ButtonEvent::LONG_DOWN);
+}
+
+void ButtonDispatcher::keepDownIntervalTick() {
+    letItemDispatchEvent(ButtonEvent::KEEP_DOWN);
 }
 
 void ButtonDispatcher::addMouseLeaveListener() {
@@ -176,6 +180,11 @@ void ButtonDispatcher::addMouseupListeners() {
     _item->addEventListener(MouseEvent::MOUSE_UP, {this, &ButtonDispatcher::itemToControl_mouseUpHandler});
     TopLevel::stage().addEventListener(MouseEvent::MOUSE_UP, {this, &ButtonDispatcher::stage_mouseUpHandler});
     addMouseLeaveListener();
+}
+
+/// The stage's stays: a button hears of every release from its first press on.
+void ButtonDispatcher::removeMouseUpListeners() {
+    _item->removeEventListener(MouseEvent::MOUSE_UP, {this, &ButtonDispatcher::itemToControl_mouseUpHandler});
 }
 
 void ButtonDispatcher::addMouseMoveListener() {
@@ -202,7 +211,7 @@ void ButtonDispatcher::removeKeepDownListeners() {
 }
 
 void ButtonDispatcher::endPress() {
-    _item->removeEventListener(MouseEvent::MOUSE_UP, {this, &ButtonDispatcher::itemToControl_mouseUpHandler});
+    removeMouseUpListeners();
     removeKeepDownListeners();
     removeMouseMoveListener();
 }

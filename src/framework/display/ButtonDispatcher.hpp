@@ -56,9 +56,11 @@ private:
     void stage_mouseMoveHandler();
     void stage_mouseLeaveHandler();
     void longDownIntervalTick();
+    void keepDownIntervalTick();
 
     void addMouseLeaveListener();
     void addMouseupListeners();
+    void removeMouseUpListeners();
     void addMouseMoveListener();
     void removeMouseMoveListener();
     void addKeepDownListeners();

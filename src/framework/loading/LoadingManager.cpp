@@ -15,7 +15,7 @@ namespace {
 using Entry = LoadingRegistry::Entry;
 using Ids = LoadingManager::Ids;
 
-constexpr std::pair<std::string_view, std::string_view> TYPE_OF_EXTENSION[] = {
+constexpr std::pair<std::string_view, std::string_view> EXTENSIONS[] = {
     {"xml", LoadingManager::XML_TYPE},  {"php", LoadingManager::XML_TYPE},
     {"asp", LoadingManager::XML_TYPE},  {"aspx", LoadingManager::XML_TYPE},
     {"ashx", LoadingManager::XML_TYPE}, {"jsp", LoadingManager::XML_TYPE},
@@ -128,7 +128,7 @@ void LoadingManager::add(const std::shared_ptr<ExternalRequest>& request, Id id,
         refuseLoading("id \"" + id + "\" already registered for this owner");
     }
     if (!registry().keyOf(id, owner)) {
-        registry().owners.push_back(owner);
+        registry().ownersId.push_back(owner);
     }
     const std::string key = *registry().keyOf(id, owner);
     if (std::unique_ptr<LoadingItem> item = createLoadingItem(request, key, options)) {
@@ -229,10 +229,10 @@ std::optional<LoadingOwner> LoadingManager::getOwner(const LoadingItem& item) {
 }
 
 LoadingOwner LoadingManager::getOwnerById(int number) {
-    if (number < 0 || number >= static_cast<int>(registry().owners.size())) {
+    if (number < 0 || number >= static_cast<int>(registry().ownersId.size())) {
         refuseLoading("owner not registered in loadingItems array");
     }
-    return registry().owners[static_cast<std::size_t>(number)];
+    return registry().ownersId[static_cast<std::size_t>(number)];
 }
 
 void LoadingManager::changeVarOptions(Id id, LoadingOwner owner, RequestVariables variables) {
@@ -273,7 +273,7 @@ void LoadingManager::itemStopDownload(const std::string& key, std::string_view e
 
 std::string_view LoadingManager::typeOf(const ExternalRequest& request) {
     const std::optional<std::string> extension = ExternalRequest::getExtension(request);
-    for (const auto& [known, type] : TYPE_OF_EXTENSION) {
+    for (const auto& [known, type] : EXTENSIONS) {
         if (known == extension) {
             return type;
         }

@@ -23,11 +23,11 @@ LoadingRegistry& LoadingRegistry::instance() {
 }
 
 std::optional<std::string> LoadingRegistry::keyOf(const std::string& id, LoadingOwner owner) const {
-    const auto known = std::find(owners.begin(), owners.end(), owner);
-    if (known == owners.end()) {
+    const auto known = std::find(ownersId.begin(), ownersId.end(), owner);
+    if (known == ownersId.end()) {
         return std::nullopt;
     }
-    return id + std::string(LoadingManager::DIVIDER) + std::to_string(known - owners.begin());
+    return id + std::string(LoadingManager::DIVIDER) + std::to_string(known - ownersId.begin());
 }
 
 LoadingRegistry::Entry* LoadingRegistry::find(const std::string& id, LoadingOwner owner) {

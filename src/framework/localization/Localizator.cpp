@@ -12,7 +12,7 @@ namespace {
 
 std::string currentLanguage;
 
-Substitutes& runtimeVars() {
+Substitutes& runtimeVarsRegistered() {
     static Substitutes registered{{"longLanguageName", Localizator::longLanguageNameRuntimeVarGetter}};
     return registered;
 }
@@ -26,7 +26,7 @@ std::optional<std::string> Localizator::get(std::string_view key) {
         if (row.key == key) {
             const char* text = language == EN ? row.english : language == IT ? row.italian : nullptr;
             if (text != nullptr) {
-                return StringUtil::substituteSpecialString(text, &runtimeVars());
+                return StringUtil::substituteSpecialString(text, &runtimeVarsRegistered(), openRunTimeVar, closeRunTimeVar);
             }
         }
     }
@@ -55,7 +55,7 @@ void Localizator::addRuntimeVar(const std::string& name, Substitute value) {
     if (name.empty()) {
         throw std::invalid_argument("[Localizator] fake id passed for a new runtime var");
     }
-    runtimeVars()[name] = std::move(value);
+    runtimeVarsRegistered()[name] = std::move(value);
 }
 
 std::string Localizator::longLanguageNameRuntimeVarGetter() {

@@ -13,6 +13,8 @@ class Localizator : public StaticOnly<Localizator> {
 public:
     static constexpr std::string_view EN = "en";
     static constexpr std::string_view IT = "it";
+    static constexpr std::string_view openRunTimeVar = "{";
+    static constexpr std::string_view closeRunTimeVar = "}";
 
     /// None when the language has no such text, which is not the same as an empty one.
     static std::optional<std::string> get(std::string_view key);

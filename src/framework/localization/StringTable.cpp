@@ -4,7 +4,7 @@ namespace rampiro {
 
 namespace {
 
-constexpr LocalizedText TEXTS[] = {
+constexpr LocalizedText STRING_LOCALIZED[] = {
     // Modes and players
     {"singlePlayer_single", "Single", "Singolo"},
     {"singlePlayer_multi", "Multi", "Multi"},
@@ -174,7 +174,7 @@ constexpr LocalizedText TEXTS[] = {
 } // namespace
 
 std::span<const LocalizedText> stringTable() {
-    return TEXTS;
+    return STRING_LOCALIZED;
 }
 
 } // namespace rampiro

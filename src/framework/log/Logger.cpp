@@ -152,19 +152,19 @@ void Logger::writeLine(const Value::List& values) {
     }
 }
 
-void Logger::traceObj(const Value& record, const Dump& dump, int level) {
+void Logger::traceObj(const Value& record, const Dump& dump, int levelTracing) {
     for (const auto& [key, value] : record.fields()) {
-        const bool expands = level < dump.depth && value.hasKeys();
+        const bool expands = levelTracing < dump.levelToTrace && value.hasKeys();
         std::string line = introductory + " " + key + " ";
-        if (!expands && !dump.onlyAttributes) {
+        if (!expands && !dump.traceOnlyAttributes) {
             line += objDiv + " " + value.toString();
         }
-        for (const std::string& name : dump.attributes) {
+        for (const std::string& name : dump.traceAttributes) {
             line += value.has(name) ? attributeOf(value, name) : "";
         }
-        logTabs(level, line);
+        logTabs(levelTracing, line);
         if (expands) {
-            traceObj(value, dump, level + 1);
+            traceObj(value, dump, levelTracing + 1);
         }
     }
 }

@@ -71,15 +71,18 @@ public:
     static StackFrame splitFunction(std::string_view frame);
     static void logFunctionInfo(const Value& value, const CallStackSettings& settings = defaultSettings);
 
+    /// The entries of a dump without its heading, and nothing below them.
+    static void traceObj(const Value& record) { traceObj(record, Dump{}, 0); }
+
 private:
     struct Dump {
-        int depth;
-        const Names& attributes;
-        bool onlyAttributes;
+        int levelToTrace;
+        Names traceAttributes;
+        bool traceOnlyAttributes;
     };
 
     static void writeLine(const Value::List& values);
-    static void traceObj(const Value& record, const Dump& dump, int level);
+    static void traceObj(const Value& record, const Dump& dump, int levelTracing);
 };
 
 } // namespace rampiro

@@ -73,7 +73,7 @@ std::string ExternalRequest::getGetString(const GetPairs& pairs) {
 }
 
 std::string ExternalRequest::replaceBaseUrl() const {
-    return StringUtil::substituteSpecialString(_url, baseUrls());
+    return StringUtil::substituteSpecialString(_url, baseUrls(), baseUrlOpenTag, baseUrlCloseTag);
 }
 
 UrlRequest ExternalRequest::urlRequest() const {

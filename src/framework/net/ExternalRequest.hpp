@@ -31,6 +31,9 @@ public:
     static constexpr std::string_view COMPLETE = "externalrequest_complete_event";
     static constexpr std::string_view ERROR = "externalrequest_error_event";
 
+    static constexpr std::string_view baseUrlOpenTag = "{";
+    static constexpr std::string_view baseUrlCloseTag = "}";
+
     /// Puts "{base}" before the address of every new request, unless that names its server.
     static inline bool autoAddBaseUrl = false;
 

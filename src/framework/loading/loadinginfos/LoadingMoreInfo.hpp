@@ -13,6 +13,9 @@ public:
 
     std::vector<std::string> keys() const;
 
+    /// Of the member whose failure one of the group's ERRORs reports.
+    static std::string getKeyByError(const LoadingEvent& error) { return error.key(); }
+
     /// A member that has failed or not ended yet has an empty place.
     LoadingContent getContent() const override;
 

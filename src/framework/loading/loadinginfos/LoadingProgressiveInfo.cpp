@@ -68,9 +68,9 @@ void LoadingProgressiveInfo::phase_eventHandler(const LoadingEvent& event) {
 void LoadingProgressiveInfo::endPhase(std::string_view announcement, const LoadingEvent& ending) {
     const std::shared_ptr<LoadingInfo> alive = shared_from_this();
     ending.info()->removeEventListeners();
-    ++_phasesEnded;
+    ++_progressionProcessing;
     relay(LoadingEvent(announcement));
-    if (_phasesEnded == _progressions.size()) {
+    if (_progressionProcessing == _progressions.size()) {
         relay(LoadingEvent(LoadingEvent::COMPLETE));
         removeEventListeners();
     }

@@ -19,7 +19,7 @@ public:
     double perc() const;
 
     /// The index of the phase that ended last.
-    int phase() const { return static_cast<int>(_phasesEnded) - 1; }
+    int phase() const { return static_cast<int>(_progressionProcessing) - 1; }
 
     /// Those of the latest phase.
     std::string key() const override;
@@ -32,7 +32,7 @@ private:
     bool _startLoadings;
     std::shared_ptr<LoadingInfo> _loadingInfo;
     std::vector<double> _progressions;
-    std::size_t _phasesEnded = 0;
+    std::size_t _progressionProcessing = 0; ///< phases ended
     double _shareOfPhase = 0;
 };
 

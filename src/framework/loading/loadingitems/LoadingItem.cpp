@@ -33,7 +33,7 @@ void LoadingItem::load() {
 }
 
 void LoadingItem::clear() {
-    _bytesLoaded = _bytesTotal = 0;
+    updateBytes(0, 0);
     _state = CREATED_STATE;
 }
 
@@ -53,8 +53,7 @@ void LoadingItem::initHandler() {
 
 void LoadingItem::progress(double loaded, double total) {
     _state = PROGRESSING_STATE;
-    _bytesLoaded = loaded;
-    _bytesTotal = total;
+    updateBytes(loaded, total);
     dispatchEvent(LoadingEvent::progress(loaded, total));
 }
 
@@ -68,6 +67,11 @@ void LoadingItem::errorHandler() {
     _state = ERROR_STATE;
     LoadingManager::itemStopDownload(_key, LoadingEvent::ERROR);
     dispatchEvent(LoadingEvent(LoadingEvent::ERROR));
+}
+
+void LoadingItem::updateBytes(double loaded, double total) {
+    _bytesLoaded = loaded;
+    _bytesTotal = total;
 }
 
 } // namespace rampiro

@@ -49,6 +49,8 @@ protected:
     void errorHandler();
 
 private:
+    void updateBytes(double loaded, double total);
+
     std::shared_ptr<ExternalRequest> _externalRequest;
     std::string _key;
     std::string_view _state = CREATED_STATE;
