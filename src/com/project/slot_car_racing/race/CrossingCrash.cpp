@@ -22,7 +22,7 @@ bool lanesCross(const SlotCarsRaceSnapshot& a, const SlotCarsRaceSnapshot& b) {
 }
 
 /// Whether a corner of one car's hot spot lies on the other's picture, both as they were last drawn.
-bool touches(const Car& a, const Car& b) {
+bool checkCarsCollision(const Car& a, const Car& b) {
     constexpr Rectangle SPOT = Car::TL_hotspot;
     const std::array<Point, 4> corners{
         {{SPOT.x, SPOT.y}, {SPOT.right(), SPOT.y}, {SPOT.right(), SPOT.bottom()}, {SPOT.x, SPOT.bottom()}}};
@@ -33,7 +33,7 @@ bool touches(const Car& a, const Car& b) {
 
 } // namespace
 
-std::vector<std::shared_ptr<SlotCarsRaceSnapshot>> findCrossingCrashes(const TrackModel& model) {
+std::vector<std::shared_ptr<SlotCarsRaceSnapshot>> checkCarsCrossingCrash(const TrackModel& model) {
     const std::size_t count = model.carsOnRails();
     std::array<std::shared_ptr<SlotCarsRaceSnapshot>, std::tuple_size_v<RaceCars>> snapshots;
     for (std::size_t index = 0; index < count; ++index) {
@@ -49,7 +49,7 @@ std::vector<std::shared_ptr<SlotCarsRaceSnapshot>> findCrossingCrashes(const Tra
         for (std::size_t second = 0; second < count; ++second) {
             const auto& a = snapshots[first];
             const auto& b = snapshots[second];
-            if (a != b && canCrash(*a) && canCrash(*b) && lanesCross(*a, *b) && touches(*a->car, *b->car)) {
+            if (a != b && canCrash(*a) && canCrash(*b) && lanesCross(*a, *b) && checkCarsCollision(*a->car, *b->car)) {
                 knocked.push_back(b->positionOnTrackBrick > a->positionOnTrackBrick ? b : a);
                 knocked.back()->slidedOnCrossing = true;
             }

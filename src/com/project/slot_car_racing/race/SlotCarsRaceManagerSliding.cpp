@@ -52,7 +52,7 @@ void SlotCarsRaceManager::putBack(SlotCarsRaceSnapshot& snapshot) {
 }
 
 void SlotCarsRaceManager::_checkSpecialSliding(const TrackModel& model) {
-    const auto knocked = findCrossingCrashes(model);
+    const auto knocked = checkCarsCrossingCrash(model);
     if (knocked.empty()) {
         return;
     }

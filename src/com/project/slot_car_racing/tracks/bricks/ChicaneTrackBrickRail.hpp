@@ -9,10 +9,8 @@ namespace rampiro {
 class ChicaneTrackBrickRail : public TrackBrickRail {
 public:
     explicit ChicaneTrackBrickRail(bool right) {
-        for (const bool side : {right, !right}) {
-            lines.push_back(
-                std::make_unique<Arc>(CrossTrackBrick::CHICANE_RADIUS, CrossTrackBrick::CROSS_ANGLE, side));
-        }
+        buildLines(Arc(CrossTrackBrick::CHICANE_RADIUS, CrossTrackBrick::CROSS_ANGLE, right),
+                   Arc(CrossTrackBrick::CHICANE_RADIUS, CrossTrackBrick::CROSS_ANGLE, !right));
     }
 };
 

@@ -7,13 +7,14 @@ namespace rampiro {
 
 CrossTrackBrick::CrossTrackBrick(int oneLane, int otherLane) : switchRail(oneLane), withRail(otherLane) {
     switchRails = true;
-    for (int lane = 0; lane < RAILS; ++lane) {
-        const int destination = destinationOf(lane);
-        if (destination == lane) {
-            addRail(std::make_unique<LinearTrackBrickRail>(std::sin(CROSS_ANGLE) * CHICANE_RADIUS * 2), lane);
-        } else {
-            addRail(std::make_unique<ChicaneTrackBrickRail>(destination > lane), destination);
+    buildRails([this](int lane) -> std::unique_ptr<TrackBrickRail> {
+        if (destinationOf(lane) == lane) {
+            return std::make_unique<LinearTrackBrickRail>(std::sin(CROSS_ANGLE) * CHICANE_RADIUS * 2);
         }
+        return std::make_unique<ChicaneTrackBrickRail>(destinationOf(lane) > lane);
+    });
+    for (int& lane : outputRails) {
+        lane = destinationOf(lane);
     }
 }
 

@@ -12,9 +12,7 @@ public:
 
     CurvedTrackBrick(double sweep, bool turnsRight, double innerRadius = SMALLEST_RAIL_RADIUS)
         : angle(sweep), right(turnsRight), radius(innerRadius) {
-        for (int lane = 0; lane < RAILS; ++lane) {
-            addRail(std::make_unique<CurvedTrackBrickRail>(radius, angle, lane, right), lane);
-        }
+        buildRails([this](int lane) { return std::make_unique<CurvedTrackBrickRail>(radius, angle, lane, right); });
     }
 
     double turn() const override { return toDegrees(right ? angle : -angle); }

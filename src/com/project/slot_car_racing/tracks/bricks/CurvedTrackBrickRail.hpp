@@ -10,8 +10,7 @@ class CurvedTrackBrickRail : public TrackBrickRail {
 public:
     CurvedTrackBrickRail(double radius, double angle, int inputRail, bool right) {
         const int lanesInside = right ? TrackBrick::RAILS - 1 - inputRail : inputRail;
-        lines.push_back(
-            std::make_unique<Arc>(radius + TrackBrick::DISTANCE_BETWEEN_RAILS * lanesInside, angle, right));
+        buildLines(Arc(radius + TrackBrick::DISTANCE_BETWEEN_RAILS * lanesInside, angle, right));
     }
 };
 

@@ -11,9 +11,7 @@ public:
     static constexpr double LENGTH = 128;
 
     explicit LinearTrackBrick(double exactLength = LENGTH) : length(exactLength) {
-        for (int lane = 0; lane < RAILS; ++lane) {
-            addRail(std::make_unique<LinearTrackBrickRail>(length), lane);
-        }
+        buildRails([this](int /*lane*/) { return std::make_unique<LinearTrackBrickRail>(length); });
     }
 
     const double length;

@@ -8,7 +8,7 @@ namespace rampiro {
 class LinearTrackBrickRail : public TrackBrickRail {
 public:
     explicit LinearTrackBrickRail(double exactLength) : lineLength(exactLength) {
-        lines.push_back(std::make_unique<Line>(lineLength));
+        buildLines(Line(lineLength));
     }
 
     const double lineLength;

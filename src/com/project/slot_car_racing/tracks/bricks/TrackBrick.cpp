@@ -26,10 +26,12 @@ std::string TrackBrick::toString() const {
            " y:" + numberToString(y());
 }
 
-void TrackBrick::addRail(std::unique_ptr<TrackBrickRail> rail, int outputRail) {
-    inputRails.push_back(static_cast<int>(rails.size()));
-    outputRails.push_back(outputRail);
-    rails.push_back(std::move(rail));
+void TrackBrick::buildRails(const std::function<std::unique_ptr<TrackBrickRail>(int lane)>& railOf) {
+    for (int lane = 0; lane < RAILS; ++lane) {
+        rails.push_back(railOf(lane));
+        inputRails.push_back(lane);
+        outputRails.push_back(lane);
+    }
 }
 
 } // namespace rampiro

@@ -42,8 +42,8 @@ public:
     bool slideDisabled = false;
 
 protected:
-    /// Adds the next lane.
-    void addRail(std::unique_ptr<TrackBrickRail> rail, int outputRail);
+    /// Gives each lane a rail that ends on the same lane. Each kind of brick calls it from its constructor.
+    void buildRails(const std::function<std::unique_ptr<TrackBrickRail>(int lane)>& railOf);
 };
 
 } // namespace rampiro

@@ -3,6 +3,7 @@
 #include "com/project/slot_car_racing/race/SlotCarsRaceSnapshot.hpp"
 #include "com/project/slot_car_racing/tracks/geom/Line.hpp"
 
+#include <concepts>
 #include <memory>
 
 namespace rampiro {
@@ -23,6 +24,13 @@ public:
     std::string toString() const;
 
     std::vector<std::unique_ptr<Line>> lines;
+
+protected:
+    /// In driving order. Each kind of rail calls it from its constructor.
+    template <std::derived_from<Line>... Segments>
+    void buildLines(const Segments&... segments) {
+        (lines.push_back(std::make_unique<Segments>(segments)), ...);
+    }
 };
 
 } // namespace rampiro
