@@ -62,7 +62,8 @@ void traceRace(const Options& options) {
 
 /// A message may quote the file or an argument, line breaks and all.
 std::string onOneLine(std::string message) {
-    std::replace_if(message.begin(), message.end(), [](char c) { return c == '\n' || c == '\r'; }, ' ');
+    std::replace_if(
+        message.begin(), message.end(), [](char c) { return c == '\n' || c == '\r'; }, ' ');
     return message;
 }
 

@@ -27,7 +27,8 @@ ButtonDispatcher::ButtonDispatcher(DisplayObject& item, const ButtonSettings& se
         return;
     }
     _item = &item;
-    std::erase_if(itemsRegistered, [](const auto& entry) { return !entry || entry->itemToControl() == nullptr; });
+    std::erase_if(itemsRegistered,
+                  [](const auto& entry) { return !entry || entry->itemToControl() == nullptr; });
     itemsRegistered.emplace_back(this);
 
     item.addEventListener(MouseEvent::MOUSE_DOWN, {this, &ButtonDispatcher::itemToControl_mouseDownHandler});

@@ -30,7 +30,7 @@ struct LoadingRegistry {
     Entry& at(const std::string& id, LoadingOwner owner);
     std::vector<Entry*> entriesOf(LoadingOwner owner);
 
-    std::vector<LoadingOwner> ownersId;          ///< by their numbers
+    std::vector<LoadingOwner> ownersId;        ///< by their numbers
     std::map<std::string, Entry> loadingItems; ///< by their keys
     std::map<LoadingOwner, double> ownersPriority;
     std::set<std::string> areLoading;

@@ -26,7 +26,8 @@ std::optional<std::string> Localizator::get(std::string_view key) {
         if (row.key == key) {
             const char* text = language == EN ? row.english : language == IT ? row.italian : nullptr;
             if (text != nullptr) {
-                return StringUtil::substituteSpecialString(text, &runtimeVarsRegistered(), openRunTimeVar, closeRunTimeVar);
+                return StringUtil::substituteSpecialString(text, &runtimeVarsRegistered(), openRunTimeVar,
+                                                           closeRunTimeVar);
             }
         }
     }

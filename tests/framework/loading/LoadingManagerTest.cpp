@@ -93,6 +93,17 @@ TEST_F(Loading, ACallerThatReloadsOnHearingDoesNotSpoilTheReplyForTheNext) {
     EXPECT_EQ(http.last().url + " " + http.last().form.value(), "http://host/a.php page=2");
 }
 
+TEST_F(Loading, AnUnreadableReplyLeavesNoContentWhileItIsFetchedAgain) {
+    add("a");
+    for (const char* reply : {"readable", "<broken"}) {
+        Manager::reload("a", {});
+        http.last().reply(reply);
+        host.advance(0);
+    }
+    Manager::reload("a", {});
+    EXPECT_FALSE(Manager::getContent("a").xml);
+}
+
 TEST_F(Loading, AReplyIsOneElementOrOneText) {
     std::string deep;
     for (int i = 0; i < 100'000; ++i) {

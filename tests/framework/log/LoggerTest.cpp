@@ -6,7 +6,7 @@ namespace rampiro {
 
 /// Outside the unnamed namespace, since only exported functions have names on the call stack.
 struct Tracer {
-    static void asker() { logCaller(); }
+    static void asker() { logCaller({.includePackages = true}); }
     static void caller() { asker(); }
 };
 
@@ -69,7 +69,7 @@ TEST_F(Logging, NamesTheCallerInADebugBuildAndIsSilentInARelease) {
     Logger::functions();
     EXPECT_THAT(lines, testing::IsEmpty());
 #else
-    EXPECT_THAT(lines, ElementsAre("• Tracer / caller()"));
+    EXPECT_THAT(lines, ElementsAre("• rampiro :: Tracer / caller()"));
 #endif
     EXPECT_FALSE(Logger::disablePoint);
 }

@@ -63,6 +63,12 @@ TEST_F(Children, AreStackedNextToAReferenceOrAroundIt) {
               "[ChildrenUtil] the reference object for order is not a DisplayObject");
 }
 
+TEST_F(Children, MayBeNamedByTheirPlaceWhenMovedBesideAnother) {
+    fill(stage, "abc");
+    ChildrenUtil::addAfterOf(stage, stage.children().front(), stage.child("c"));
+    EXPECT_EQ(namesOf(stage.children()), "bca");
+}
+
 TEST_F(Children, PointsPassFromOneToAnotherThroughTheStage) {
     fill(stage, "ab");
     stage.child("a").setPosition({110, 60});

@@ -41,7 +41,7 @@ TEST(RaceTrace, RefusesABadFileOrArgumentInOneLine) {
     const std::array<std::string, 3> cases[] = {
         {"missing.xml", "1", "1"},  {"scenery/plain.xml", "1", "1"}, {"../replays/track1.txt", "1", "1"},
         {"track4.xml", "3", "1"},   {"track1.xml", "0", "1"},        {"track1.xml", "1", "(1x-3)"},
-        {"track1.xml", "1", "012"}, {"track1.xml", "0x2", "1"}, {"two\nlines.xml", "1", "1"},
+        {"track1.xml", "1", "012"}, {"track1.xml", "0x2", "1"},      {"two\nlines.xml", "1", "1"},
     };
     for (const auto& [track, rail, replay] : cases) {
         const auto [lines, exitCode] = raceTrace(track, rail, replay);

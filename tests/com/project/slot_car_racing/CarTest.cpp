@@ -1,5 +1,6 @@
 #include "RaceTest.hpp"
 #include "com/project/slot_car_racing/cars/PerfectCar.hpp"
+#include "com/project/slot_car_racing/cars/ReplayCar.hpp"
 #include "com/project/slot_car_racing/cars/ReplayText.hpp"
 #include "com/project/slot_car_racing/race/SlideRule.hpp"
 #include "com/project/slot_car_racing/tracks/Drift.hpp"
@@ -149,6 +150,17 @@ TEST_F(Driving, ThePerfectCarRacesAloneAndNeverSlides) {
     EXPECT_TRUE(rig->car(1).raceCompleted);
     EXPECT_THAT(slides, IsEmpty());
     EXPECT_FALSE(rig->car(2).isRacing());
+}
+
+TEST_F(Driving, TheReplayCarIgnoresTheFingerAndRecordsNothing) {
+    rig->cars[0] = std::make_shared<ReplayCar>(0);
+    start(4, {{1}});
+    rig->car(1).replay = "01";
+    run(2, false);
+    run(1, true);
+
+    EXPECT_NEAR(rig->car(1).speed(), 7.08333, 1e-5);
+    EXPECT_EQ(rig->car(1).replay, "01");
 }
 
 TEST_F(Driving, OfTwoPeopleWhoMeetOnACrossingTheOneInFrontIsKnockedOff) {

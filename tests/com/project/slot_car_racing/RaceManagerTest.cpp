@@ -104,6 +104,24 @@ TEST_F(RaceManager, TheRaceEndsWithTheLastPersonWhateverTheGhostsDo) {
     EXPECT_EQ(Vars::getPlayerRank(1), 2);
 }
 
+TEST_F(RaceManager, TheFinishingTickAnnouncesItsEventsInOrder) {
+    start(1, {{1}, {2, "0"}});
+    rig->snapshot(1).position = 1500;
+    std::vector<std::string> heard;
+    for (const std::string_view type :
+         {SlotCarsEvent::REPLAY_MANAGEMENT, SlotCarsEvent::RACE_ENTER_FRAME, SlotCarsEvent::LAP_COMPLETED,
+          SlotCarsEvent::RACE_END, SlotCarsEvent::RACE_COMPLETED_FROM_ALL_PLAYERS}) {
+        manager().addEventListener(type, [&](const SlotCarsEvent& event) {
+            heard.push_back(event.type() + " " + event.slotCarsRaceSnapshot->car->name());
+        });
+    }
+    host.runFrames(1);
+
+    EXPECT_THAT(heard, ElementsAre("replayManagement firstCar", "raceEnterFrame firstCar",
+                                   "lapCompleted firstCar", "raceEnd firstCar", "replayManagement secondCar",
+                                   "raceEnterFrame secondCar", "raceCompletedFromAllPlayers secondCar"));
+}
+
 TEST_F(RaceManager, ARaceDrivenByTouchesReplaysAsAChallengeGhostToTheSameTick) {
     const auto& slides = ticksOf(SlotCarsEvent::CAR_SLIDE);
     rig->prepare(4, {{3}});
@@ -157,6 +175,15 @@ TEST_F(RaceManager, AFingerThrottlesThePlayerOfItsQuarter) {
             host.input().fingerUp(1, {5, 5});
         }
     }
+}
+
+TEST_F(RaceManager, InTheTestModeOneClickThrottlesEveryPlayer) {
+    Vars::localBrixoTesting = true;
+    start(4, {{1}, {2}, {3}, {4}});
+    host.input().mouseDown({5, 5});
+    EXPECT_THAT(Vars::players, testing::Each(testing::Field(&PlayerSlot::touchPointID, testing::Gt(0))));
+    host.input().mouseUp({5, 5});
+    EXPECT_THAT(Vars::players, testing::Each(testing::Field(&PlayerSlot::touchPointID, -1)));
 }
 
 TEST_F(RaceManager, TheLastFingerDownHasTheThrottleAndAPauseTakesItAway) {

@@ -49,7 +49,8 @@ std::vector<std::shared_ptr<SlotCarsRaceSnapshot>> checkCarsCrossingCrash(const 
         for (std::size_t second = 0; second < count; ++second) {
             const auto& a = snapshots[first];
             const auto& b = snapshots[second];
-            if (a != b && canCrash(*a) && canCrash(*b) && lanesCross(*a, *b) && checkCarsCollision(*a->car, *b->car)) {
+            if (a != b && canCrash(*a) && canCrash(*b) && lanesCross(*a, *b) &&
+                checkCarsCollision(*a->car, *b->car)) {
                 knocked.push_back(b->positionOnTrackBrick > a->positionOnTrackBrick ? b : a);
                 knocked.back()->slidedOnCrossing = true;
             }

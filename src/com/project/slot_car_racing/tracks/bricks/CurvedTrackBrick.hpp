@@ -12,7 +12,8 @@ public:
 
     CurvedTrackBrick(double sweep, bool turnsRight, double innerRadius = SMALLEST_RAIL_RADIUS)
         : angle(sweep), right(turnsRight), radius(innerRadius) {
-        buildRails([this](int lane) { return std::make_unique<CurvedTrackBrickRail>(radius, angle, lane, right); });
+        buildRails(
+            [this](int lane) { return std::make_unique<CurvedTrackBrickRail>(radius, angle, lane, right); });
     }
 
     double turn() const override { return toDegrees(right ? angle : -angle); }
