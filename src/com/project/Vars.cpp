@@ -81,8 +81,14 @@ void Vars::log(std::string_view text) {
     const Sprite* root = TopLevel::root();
     const Sprite* console = root ? root->findChild<Sprite>("debugger") : nullptr;
     TextField* field = console ? console->findChild<TextField>("text") : nullptr;
-    if (field && !text.empty()) {
-        field->appendText(std::string(text) + '\n');
+    if (!field || text.empty()) {
+        return;
+    }
+    // Scrolling measures the whole text, which would slow the menus more with every line.
+    constexpr int KEPT_CHARACTERS = 600;
+    field->replaceText(0, std::max(field->length() - KEPT_CHARACTERS, 0), "");
+    field->appendText(std::string(text) + '\n');
+    if (console->visible()) {
         field->setScrollLine(field->maxScrollLine());
     }
 }
