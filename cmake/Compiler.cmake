@@ -24,3 +24,8 @@ if(RAMPIRO_SANITIZE)
     add_compile_options(${sanitizers} -fno-omit-frame-pointer -D_GLIBCXX_ASSERTIONS)
     add_link_options(${sanitizers})
 endif()
+
+if(RAMPIRO_FUZZ)
+    add_compile_options(-fsanitize=fuzzer-no-link
+                        "-fsanitize-coverage-ignorelist=${PROJECT_SOURCE_DIR}/tools/fuzz/unwatched.txt")
+endif()

@@ -54,6 +54,7 @@ public:
     virtual void readyForTheRace(bool retrying = false);
     void countDownMustStart();
 
+    void loadSharedObjectData();
     void saveSharedObjectData();
 
 protected:
@@ -121,7 +122,6 @@ private:
     void setAlert(const Notice& notice);
 
     // MainRecords.cpp
-    void loadSharedObjectData();
     void takeStoredNames();
     void storeNames();
     void stage_carChangedHandler(const ProjectEvent& event);

@@ -101,9 +101,13 @@ std::string Module::write(std::string_view rootName, const std::vector<Asset>& a
         appendNumber(body, asset.height);
         appendBytes(body, asset.bytes);
     }
+    return seal(body);
+}
+
+std::string Module::seal(std::string_view body) {
     std::string file(SIGNATURE);
     appendNumber(file, checksum(body));
-    return file + body;
+    return file.append(body);
 }
 
 } // namespace rampiro

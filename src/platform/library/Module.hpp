@@ -45,6 +45,9 @@ public:
 
     static std::string write(std::string_view rootName, const std::vector<Asset>& assets);
 
+    /// Puts the signature and the checksum in front.
+    static std::string seal(std::string_view body);
+
     const std::string& rootName() const { return _rootName; }
     const std::vector<Asset>& assets() const { return _assets; }
     std::size_t size() const { return _size; }
