@@ -12,9 +12,9 @@ using randomplay::RandomPlayer;
 using RandomPlay = testing::TestWithParam<std::size_t>;
 
 std::vector<std::string> stillMissing(const RandomPlayer& player) {
-    std::vector<std::string> wanted{"home",    "playerOptions", "trackOptions",   "selectGhost", "ghostLoading",
-                                    "playGame", "result",        "alert",          "highscore",   "settings",
-                                    "credits",  "races finished", "ways home"};
+    std::vector<std::string> wanted{
+        "home",  "playerOptions", "trackOptions", "selectGhost", "ghostLoading",   "playGame", "result",
+        "alert", "highscore",     "settings",     "credits",     "races finished", "ways home"};
     std::erase_if(wanted, [&](const std::string& each) { return player.tally().contains(each); });
     return wanted;
 }
@@ -24,13 +24,14 @@ TEST_P(RandomPlay, ReachesEveryScreenAndBreaksNothing) {
     constexpr int MOST_ROUNDS = 40;
     RandomPlayer player(GetParam(), nullptr);
     for (int round = 0; round < MOST_ROUNDS && !stillMissing(player).empty(); ++round) {
-        ASSERT_NO_THROW(player.play(ACTIONS_A_ROUND))
-            << "seed " << GetParam() << ", on " << Vars::sectionNow << ", after " << testing::PrintToString(player.tally());
+        ASSERT_NO_THROW(player.play(ACTIONS_A_ROUND)) << "seed " << GetParam() << ", on " << Vars::sectionNow
+                                                      << ", after " << testing::PrintToString(player.tally());
     }
     EXPECT_THAT(stillMissing(player), testing::IsEmpty());
 }
 
-INSTANTIATE_TEST_SUITE_P(EveryEdition, RandomPlay, testing::Range<std::size_t>(0, RandomPlayer::EDITIONS.size()));
+INSTANTIATE_TEST_SUITE_P(EveryEdition, RandomPlay,
+                         testing::Range<std::size_t>(0, RandomPlayer::EDITIONS.size()));
 
 } // namespace
 } // namespace rampiro

@@ -43,7 +43,8 @@ std::optional<Point> pointOn(DisplayObject& object) {
         for (const double down : {0.5, 0.2, 0.8}) {
             const Point point{bounds.x + bounds.width * across, bounds.y + bounds.height * down};
             const DisplayObject& hit = stage.targetAt(point);
-            if (screen.contains(point) && (container != nullptr ? container->contains(hit) : &hit == &object)) {
+            if (screen.contains(point) &&
+                (container != nullptr ? container->contains(hit) : &hit == &object)) {
                 return point;
             }
         }

@@ -31,7 +31,8 @@ std::string Hands::tapAhead() {
 
 std::string Hands::useFinger() {
     // Mostly one that is down: while any is, the menus hear no other.
-    const int finger = _fingers.empty() || _dice.oneIn(3) ? _dice.between(1, FINGERS) : _dice.among(_fingers).first;
+    const int finger =
+        _fingers.empty() || _dice.oneIn(3) ? _dice.between(1, FINGERS) : _dice.among(_fingers).first;
     const std::string name = "finger " + std::to_string(finger);
     const auto down = _fingers.find(finger);
     const Aim target = down != _fingers.end() && _dice.oneIn(2) ? aimAt(down->second) : aim(_dice.oneIn(2));
@@ -86,8 +87,9 @@ std::string Hands::useThrottleKey() {
 
 std::string Hands::pressHardwareKey() {
     using Named = std::pair<HardwareKey, const char*>;
-    const auto [key, name] = _dice.among<Named>(
-        {{HardwareKey::Back, "back key"}, {HardwareKey::Menu, "menu key"}, {HardwareKey::Search, "search key"}});
+    const auto [key, name] = _dice.among<Named>({{HardwareKey::Back, "back key"},
+                                                 {HardwareKey::Menu, "menu key"},
+                                                 {HardwareKey::Search, "search key"}});
     _host.input().hardwareKey(key);
     return name;
 }
@@ -116,7 +118,8 @@ std::string Hands::switchAway() {
 }
 
 std::string Hands::turnDevice() {
-    const auto orientation = static_cast<Orientation>(_dice.between(0, static_cast<int>(Orientation::Unknown)));
+    const auto orientation =
+        static_cast<Orientation>(_dice.between(0, static_cast<int>(Orientation::Unknown)));
     _host.stage().turnDevice(orientation);
     _host.stage().resize(_host.stage().size());
     return "turn the device to " + std::string(toString(orientation));
@@ -140,11 +143,13 @@ Hands::Aim Hands::aim(bool atControl) {
         std::erase_if(objects, [](const DisplayObject* object) { return !isControl(*object); });
     }
     const Size stage = _host.stage().size();
-    const Rectangle area = objects.empty() || (!atControl && _dice.oneIn(3))
-                               ? Rectangle{-BEYOND_THE_EDGE, -BEYOND_THE_EDGE, stage.width + 2 * BEYOND_THE_EDGE,
-                                           stage.height + 2 * BEYOND_THE_EDGE}
-                               : _dice.among(objects)->stageBounds();
-    return aimAt({std::round(area.x + area.width * _dice.real()), std::round(area.y + area.height * _dice.real())});
+    const Rectangle area =
+        objects.empty() || (!atControl && _dice.oneIn(3))
+            ? Rectangle{-BEYOND_THE_EDGE, -BEYOND_THE_EDGE, stage.width + 2 * BEYOND_THE_EDGE,
+                        stage.height + 2 * BEYOND_THE_EDGE}
+            : _dice.among(objects)->stageBounds();
+    return aimAt(
+        {std::round(area.x + area.width * _dice.real()), std::round(area.y + area.height * _dice.real())});
 }
 
 Hands::Aim Hands::aimAt(Point point) const {

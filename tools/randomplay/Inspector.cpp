@@ -51,7 +51,8 @@ void Inspector::checkScreens() const {
 
 void Inspector::checkRace() const {
     const SlotCarsRaceManager& race = SlotCarsRaceManager::instance();
-    const bool moves = !race.paused && (race.raceStatus() == RACE_COUNT_DOWN_START || race.raceStatus() == RACE_RUNNING);
+    const bool moves =
+        !race.paused && (race.raceStatus() == RACE_COUNT_DOWN_START || race.raceStatus() == RACE_RUNNING);
     if (isOn(address::PLAY_GAME)) {
         require(race.raceStatus() != RACE_STOPPED, "the race screen has no race");
         require(!moves || !overlayShows(), "the race goes on under the overlay");

@@ -15,7 +15,8 @@ namespace {
 
 headless::HeadlessOptions machineFor(Edition edition, Dice& dice) {
     headless::HeadlessOptions options;
-    options.stageSize = stageSizeFor(edition, dice.among<Size>({{1280, 800}, {1024, 600}, {1920, 1080}, {800, 600}}));
+    options.stageSize =
+        stageSizeFor(edition, dice.among<Size>({{1280, 800}, {1024, 600}, {1920, 1080}, {800, 600}}));
     options.facts.languages = {dice.among({"en", "it-IT"})};
     if (edition == Edition::WebTablet || edition == Edition::WebPhone) {
         options.facts.playerType = "PlugIn";

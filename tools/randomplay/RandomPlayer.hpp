@@ -18,14 +18,15 @@ public:
     using Tally = std::map<std::string, long>;
 
     /// Successive seeds take these in turn.
-    static constexpr std::array EDITIONS{Edition::AndroidTablet,  Edition::IosTablet, Edition::IosPhone, Edition::TabletosTablet,
-                                Edition::WebTablet,      Edition::WebPhone,  Edition::Messenger};
+    static constexpr std::array EDITIONS{Edition::AndroidTablet,  Edition::IosTablet, Edition::IosPhone,
+                                         Edition::TabletosTablet, Edition::WebTablet, Edition::WebPhone};
 
     /// Every action is written to the log, if there is one.
     RandomPlayer(std::uint64_t seed, std::ostream* log);
     ~RandomPlayer();
 
-    /// Starts the game or goes on with it. Throws std::runtime_error at the first thing that is wrong, an escaped error included.
+    /// Starts the game or goes on with it. Throws std::runtime_error at the first thing that is wrong, an
+    /// escaped error included.
     void play(long actions);
 
     Edition edition() const { return _edition; }

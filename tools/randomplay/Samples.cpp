@@ -88,7 +88,8 @@ Json notices(Dice& dice) {
 }
 
 std::string gameServerReply(std::string_view url, Dice& dice) {
-    Json reply{{"status", {{"result", dice.oneIn(url.ends_with(GameServer::NAME_CHECK) ? 2 : 20) ? "ko" : "ok"}}}};
+    Json reply{
+        {"status", {{"result", dice.oneIn(url.ends_with(GameServer::NAME_CHECK) ? 2 : 20) ? "ko" : "ok"}}}};
     if (url.ends_with(GameServer::START_GAME)) {
         reply["results"] = {{"token", "0123456789abcdef"}};
     } else if (url.ends_with(GameServer::GHOST_BY_ID)) {
@@ -112,8 +113,8 @@ std::string scoreServiceReply(std::string_view url, Dice& dice) {
     };
     const bool aboutLogin = url.find("isLogged") != std::string_view::npos;
     std::string profile = element("username", "Racer");
-    for (const char* tag :
-         {"uid", "score", "wins", "track1BestTime", "track2BestTime", "track3BestTime", "highScorePosition"}) {
+    for (const char* tag : {"uid", "score", "wins", "track1BestTime", "track2BestTime", "track3BestTime",
+                            "highScorePosition"}) {
         profile += element(tag, std::to_string(dice.oneIn(3) ? -1 : raceTime(dice)));
     }
     const std::string status = element("status", dice.oneIn(aboutLogin ? 2 : 10) ? "KO" : "OK");

@@ -34,7 +34,8 @@ void forgetNotes(headless::HeadlessHost& host) {
 } // namespace rampiro::fuzz
 
 extern "C" int LLVMFuzzerTestOneInput(const char* bytes, std::size_t size) {
-    rampiro::setEscapedErrorHandler([](const std::exception& error) { rampiro::fuzz::require(false, error.what()); });
+    rampiro::setEscapedErrorHandler(
+        [](const std::exception& error) { rampiro::fuzz::require(false, error.what()); });
     rampiro::fuzz::take({bytes, size});
     return 0;
 }

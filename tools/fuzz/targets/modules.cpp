@@ -1,5 +1,5 @@
-// Module files, with a true checksum. An input's first line says what the rest is: the file's `body`, or one asset
-// of a module that is otherwise sound: a `layout`, a `picture` or a `track` configuration.
+// Module files, with a true checksum. An input's first line says what the rest is: the file's `body`, or one
+// asset of a module that is otherwise sound: a `layout`, a `picture` or a `track` configuration.
 
 #include "com/project/slot_car_racing/tracks/TrackConfiguration.hpp"
 #include "race/RaceRig.hpp"
@@ -10,7 +10,8 @@ namespace rampiro::fuzz {
 namespace {
 
 constexpr Size SMALL_STAGE{64, 48};
-constexpr std::string_view ONE_PICTURE = R"(<layouts><symbol name="Root"><picture source="Picture"/></symbol></layouts>)";
+constexpr std::string_view ONE_PICTURE =
+    R"(<layouts><symbol name="Root"><picture source="Picture"/></symbol></layouts>)";
 
 std::string moduleOf(std::string_view layout, std::string_view picture) {
     return Module::write("Root", {{.kind = Asset::Kind::Layout, .name = "layout", .bytes = layout},

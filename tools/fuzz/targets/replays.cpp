@@ -1,7 +1,8 @@
 // Recorded races: a file of them, the compact form, and a ghost that drives the start of one.
 
-#include "com/project/slot_car_racing/cars/ReplayText.hpp"
 #include "com/project/slot_car_racing/cars/Replays.hpp"
+
+#include "com/project/slot_car_racing/cars/ReplayText.hpp"
 #include "race/RaceRig.hpp"
 #include "shared/Fuzzing.hpp"
 
@@ -35,7 +36,8 @@ void take(std::string_view input) {
     }
     require(ticks->size() <= MAX_REPLAY_TICKS, "a replay is too long");
     if (ticks->find_first_not_of("01") == std::string::npos) {
-        require(expandReplay(compactReplay(*ticks)) == ticks, "a replay changes on its way through the compact form");
+        require(expandReplay(compactReplay(*ticks)) == ticks,
+                "a replay changes on its way through the compact form");
     }
     drive(*ticks);
 }

@@ -1,5 +1,5 @@
-// The game server's replies, through the screens that ask for them. An input's first line names the errand, and
-// the rest answers every request that the errand makes.
+// The game server's replies, through the screens that ask for them. An input's first line names the errand,
+// and the rest answers every request that the errand makes.
 
 #include "com/project/Main.hpp"
 #include "com/project/ReplayManager.hpp"
@@ -16,7 +16,8 @@ namespace {
 void pickFromCharts(RunningGame& game) {
     Vars::gameMode = GameMode::Challenge;
     game.goTo(address::SELECT_GHOST);
-    if (DisplayObject& row = game.robot.part("highscore/bestEverTimesPanel/table/playerNameText1"); row.isShowing()) {
+    if (DisplayObject& row = game.robot.part("highscore/bestEverTimesPanel/table/playerNameText1");
+        row.isShowing()) {
         game.host.tap(row);
         game.goTo(address::GHOST_LOADING);
     }
@@ -24,7 +25,8 @@ void pickFromCharts(RunningGame& game) {
 
 void raceGhost(RunningGame& game) {
     Vars::gameMode = GameMode::Challenge;
-    Main::root().dispatchEvent(ProjectEvent(ProjectEvent::Ghost{"Ada", 1, "1"}, ProjectEvent::GHOST_SELECTED));
+    Main::root().dispatchEvent(
+        ProjectEvent(ProjectEvent::Ghost{"Ada", 1, "1"}, ProjectEvent::GHOST_SELECTED));
     game.goTo(address::GHOST_LOADING);
     if (Vars::sectionNow == address::PLAY_GAME) {
         game.robot.confirmAll();
@@ -58,8 +60,11 @@ void showNotices(RunningGame& game) {
     }
 }
 
-const std::map<std::string_view, void (*)(RunningGame&)> ERRANDS{
-    {"charts", pickFromCharts}, {"ghost", raceGhost}, {"name", checkName}, {"record", reportRace}, {"notices", showNotices}};
+const std::map<std::string_view, void (*)(RunningGame&)> ERRANDS{{"charts", pickFromCharts},
+                                                                 {"ghost", raceGhost},
+                                                                 {"name", checkName},
+                                                                 {"record", reportRace},
+                                                                 {"notices", showNotices}};
 
 } // namespace
 
