@@ -5,6 +5,7 @@
 #include "com/project/loading/MainLoader.hpp"
 #include "com/project/loading/MainLoading.hpp"
 #include "platform/core/Runtime.hpp"
+#include "com/project/Vars.hpp"
 
 #include <algorithm>
 
@@ -12,9 +13,7 @@ namespace rampiro {
 
 namespace {
 
-constexpr Size PHONE_STAGE{960, 640};
 constexpr Size IOS_TABLET_STAGE{1024, 768};
-constexpr Size SMALLEST_TABLET_STAGE{1024, 600};
 constexpr Size LARGEST_TABLET_STAGE{1280, 800};
 
 bool isPhone(Edition edition) {
@@ -23,7 +22,7 @@ bool isPhone(Edition edition) {
 
 /// The screen's own size where that is allowed, else the nearest allowed size of the screen's shape.
 Size tabletStageFor(Size screen) {
-    const Size least = SMALLEST_TABLET_STAGE;
+    const Size least = Vars::TABLET_DESIGN_AREA;
     const Size most = LARGEST_TABLET_STAGE;
     if (screen.width <= 0 || screen.height <= 0) {
         return most;
@@ -60,7 +59,7 @@ std::vector<std::string> variantsOf(Edition edition) {
 
 Size stageSizeFor(Edition edition, Size screen) {
     if (isPhone(edition)) {
-        return PHONE_STAGE;
+        return Vars::PHONE_SCREEN;
     }
     return edition == Edition::IosTablet ? IOS_TABLET_STAGE : tabletStageFor(screen);
 }

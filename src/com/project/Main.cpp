@@ -13,7 +13,7 @@
 #include "framework/display/RectangleVisible.hpp"
 #include "framework/events/DimensionEvent.hpp"
 #include "framework/events/TopLevelEvent.hpp"
-#include "framework/localization/Localizator.hpp"
+#include "com/project/PlayerNames.hpp"
 #include "platform/core/Strings.hpp"
 #include "platform/core/Trace.hpp"
 
@@ -21,7 +21,6 @@ namespace rampiro {
 
 namespace {
 
-constexpr Size TABLET_DESIGN_AREA{1024, 600};
 constexpr double HALF_SIZE_BELOW = 640;
 constexpr double STUDIO_SPLASH_SECONDS = 2.5;
 constexpr double BRIEF_SPLASH_SECONDS = 0.1;
@@ -88,7 +87,7 @@ BackButton& Main::backButton() const {
 void Main::_init() {
     stop();
     for (PlayerSlot& player : Vars::players) {
-        player.name = Localizator::text("defaultName_player" + std::to_string(player.id));
+        player.name = defaultName(player.id);
     }
     createSounds();
     listenToRace();
@@ -221,7 +220,7 @@ void Main::rectangleVisible_updatedHandler() {
     if (Vars::isPhoneLayout()) {
         TL_boundsReference = {0, 0, visible.width, visible.height};
     } else {
-        const auto [width, height] = TABLET_DESIGN_AREA;
+        const auto [width, height] = Vars::TABLET_DESIGN_AREA;
         TL_boundsReference = {roundHalfUp((visible.width - width) / 2),
                               roundHalfUp((visible.height - height) / 2), width, height};
         TL_mainContainer->setPosition({TL_boundsReference.x, TL_boundsReference.y});

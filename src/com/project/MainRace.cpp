@@ -158,7 +158,7 @@ void Main::SlotCarsRaceManager_raceCompletedFromAllPlayersHandler() {
 
 void Main::TopLevelstage_ghostSelectedHandler(const ProjectEvent& event) {
     const auto& ghost = event.data<ProjectEvent::Ghost>();
-    PlayerSlot& opponent = Vars::player(2);
+    PlayerSlot& opponent = Vars::player(Vars::OPPONENT_ID);
     opponent.name = ghost.name;
     opponent.ghostTime = ghost.time;
     opponent.gameId = ghost.gameId;

@@ -1,12 +1,18 @@
 #pragma once
 
 #include "framework/localization/Localizator.hpp"
+#include "com/project/PlayerSlot.hpp"
 
 namespace rampiro {
 
 /// "Player 1" to "Player 4", in the user's language.
 inline std::string defaultName(int playerId) {
     return Localizator::text("defaultName_player" + std::to_string(playerId));
+}
+
+/// A player who has emptied the name field goes by the default name.
+inline std::string shownName(const PlayerSlot& slot) {
+    return slot.name.empty() ? defaultName(slot.id) : slot.name;
 }
 
 /// Any name with the word "Player" in it counts as one that nobody has bothered to change.

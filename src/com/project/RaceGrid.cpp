@@ -12,7 +12,6 @@ namespace rampiro {
 
 namespace {
 
-constexpr int OPPONENT_ID = 2;
 constexpr double LEAST_SKILL = 0.2;
 constexpr double SKILL_RANGE = 0.18;
 constexpr double LONGEST_REACTION_TICKS = 20;
@@ -39,19 +38,15 @@ void forceFirstPlayersRail() {
     rails.front() = Vars::forcePlayerRail;
 }
 
-bool isOpponent(const PlayerSlot& player) {
-    return Vars::gameMode == GameMode::Challenge && player.id == OPPONENT_ID;
-}
-
 std::string replayFor(const PlayerSlot& player, int rail) {
     if (Vars::gameMode == GameMode::Challenge) {
-        return isOpponent(player) ? player.replay : std::string();
+        return Vars::isOpponent(player.id) ? player.replay : std::string();
     }
     return player.isGhost ? Replays::getRandomReplay(Vars::trackId, Vars::laps, rail) : std::string();
 }
 
 void chooseGhostsCar(PlayerSlot& ghost) {
-    if (!isOpponent(ghost) || !ghost.preferredCar) {
+    if (!Vars::isOpponent(ghost.id) || !ghost.preferredCar) {
         ghost.car = Vars::getRandomUnusedCar();
         return;
     }

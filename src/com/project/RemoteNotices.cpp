@@ -101,7 +101,7 @@ void remoteAlertLoaded(const Json& published) {
 FormVariables requestFields() {
     FormVariables fields = GameServer::withCommonFields();
     fields.erase("engineVersion");
-    if (Vars::localBrixoTesting && !Vars::isDevice()) {
+    if (Vars::isTestingOffDevice()) {
         fields.erase("platform");
         fields["os"] = Vars::OS;
     }

@@ -4,6 +4,7 @@
 #include "com/project/PlayerSlot.hpp"
 #include "com/project/StoredPlayer.hpp"
 #include "framework/core/StaticOnly.hpp"
+#include "platform/geom/Point.hpp"
 
 #include <array>
 
@@ -25,6 +26,11 @@ public:
     static constexpr int NO_RAIL = -1;
     static constexpr int NO_PLAYER = 1000;
     static constexpr int MAX_LAPS = 8;
+    static constexpr int OPPONENT_ID = 2; ///< the slot of a challenge's recorded race
+
+    /// What the two layouts are drawn for. A tablet shows its own centred on a screen that may be larger.
+    static constexpr Size TABLET_DESIGN_AREA{1024, 600};
+    static constexpr Size PHONE_SCREEN{960, 640};
 
     // The screens.
 
@@ -59,6 +65,7 @@ public:
     static PlayerSlot& player(int playerId) { return players.at(static_cast<std::size_t>(playerId - 1)); }
 
     static int numberOfPlayers();
+    static bool isOpponent(int playerId) { return gameMode == GameMode::Challenge && playerId == OPPONENT_ID; }
     static int firstActivePlayerId() { return player(1).id; }
     static int secondActivePlayerId() { return player(2).id; }
     static int thirdActivePlayerId() { return player(player(3).active ? 3 : 4).id; }
@@ -88,6 +95,12 @@ public:
 
     /// Empty for a player without a race.
     static std::string getRaceTimeString(int playerId);
+
+    /// The first player's, as stored; TrackTimes::NONE when there is none.
+    static int bestTime(int id, int numberOfLaps);
+
+    /// In the user's language.
+    static std::string trackName(int id);
 
     // What wins and good times unlock. The texts are HTML, and empty for what is never locked.
 
@@ -167,6 +180,9 @@ public:
     static inline bool drawingTracks = false;
     static inline int forcePlayerRail = 0; ///< of player 1; 0 for none
     static inline std::shared_ptr<RemoteDebugger> remoteDebugger;
+
+    /// The test mode on a desk, where the mouse stands for the fingers.
+    static bool isTestingOffDevice() { return localBrixoTesting && !isDevice(); }
 
     /// The start-up step that follows the launch parameters.
     static void setProjectProperties();

@@ -1,6 +1,7 @@
 #include "com/project/Vars.hpp"
 #include "com/project/slot_car_racing/cars/Car.hpp"
 #include "framework/utils/Random.hpp"
+#include "framework/localization/Localizator.hpp"
 
 #include <cstdio>
 
@@ -14,7 +15,7 @@ void Vars::assignRails() {
 
     if (gameMode == GameMode::Challenge) {
         // A recording fits only the rail that it was made on.
-        const auto recorded = std::find(rails.begin(), rails.end(), player(2).rail);
+        const auto recorded = std::find(rails.begin(), rails.end(), player(OPPONENT_ID).rail);
         const int opponentsRail = recorded != rails.end() ? *recorded : rails.back();
         std::erase(rails, opponentsRail);
         rails = {rails.front(), opponentsRail};
@@ -57,8 +58,18 @@ std::string Vars::getRaceTimeString(int playerId) {
     if (!slot || !slot->slotCarsRaceSnapshot) {
         return {};
     }
-    const bool isOpponent = gameMode == GameMode::Challenge && playerId == 2;
-    return convertRaceTiming(isOpponent ? slot->ghostTime : slot->slotCarsRaceSnapshot->raceTiming);
+    return convertRaceTiming(isOpponent(playerId) ? slot->ghostTime : slot->slotCarsRaceSnapshot->raceTiming);
+}
+
+int Vars::bestTime(int id, int numberOfLaps) {
+    const auto& records = sharedObjectPlayersData;
+    const auto index = static_cast<std::size_t>(id - 1);
+    const bool stored = !records.empty() && index < records.front().trackTimes.size();
+    return stored ? records.front().trackTimes[index].forLaps(numberOfLaps) : TrackTimes::NONE;
+}
+
+std::string Vars::trackName(int id) {
+    return Localizator::text("track" + std::to_string(id) + "Name");
 }
 
 } // namespace rampiro

@@ -7,17 +7,12 @@
 namespace rampiro {
 namespace {
 
+constexpr int UNLOCKING_LAPS = 4;
+
 const Unlock* findUnlock(const Unlocks& unlocks, int id) {
     const auto found =
         std::find_if(unlocks.begin(), unlocks.end(), [id](const Unlock& unlock) { return unlock.id == id; });
     return found == unlocks.end() ? nullptr : &*found;
-}
-
-int bestFourLaps(int trackId) {
-    const auto& records = Vars::sharedObjectPlayersData;
-    const auto index = static_cast<std::size_t>(trackId - 1);
-    const bool stored = !records.empty() && index < records.front().trackTimes.size();
-    return stored ? records.front().trackTimes[index].fourLaps : TrackTimes::NONE;
 }
 
 bool isEarned(const Unlock* unlock) {
@@ -28,7 +23,7 @@ bool isEarned(const Unlock* unlock) {
         const auto& records = Vars::sharedObjectPlayersData;
         return records.empty() || records.front().wins >= unlock->wins;
     }
-    const int best = bestFourLaps(unlock->trackId);
+    const int best = Vars::bestTime(unlock->trackId, UNLOCKING_LAPS);
     return best != TrackTimes::NONE && best <= unlock->time;
 }
 
@@ -45,9 +40,8 @@ std::string describe(const Unlock* unlock, std::string_view rewardKey) {
                highlighted(std::to_string(unlock->wins) + " " + Localizator::text("races")) + "<br> " +
                Localizator::text(rewardKey);
     }
-    const std::string trackName = Localizator::text("track" + std::to_string(unlock->trackId) + "Name");
     return Localizator::text("doBetterThat") + " " + highlighted(Vars::convertRaceTiming(unlock->time)) +
-           " " + Localizator::text("onTrack") + " " + highlighted('"' + trackName + '"') + " " +
+           " " + Localizator::text("onTrack") + " " + highlighted('"' + Vars::trackName(unlock->trackId) + '"') + " " +
            Localizator::text(rewardKey);
 }
 

@@ -28,7 +28,7 @@ CarSelector::CarSelector(const Placement& placement)
     showLock(false);
 
     // Fingers rather than the pointer, so that several players can browse at once.
-    const bool byMouse = Vars::localBrixoTesting && !Vars::isDevice();
+    const bool byMouse = Vars::isTestingOffDevice();
     _prevCarButton.addEventListener(byMouse ? ButtonEvent::FIRED : TouchEvent::TOUCH_BEGIN,
                                     {this, &CarSelector::showPrevCar});
     _nextCarButton.addEventListener(byMouse ? MouseEvent::MOUSE_UP : TouchEvent::TOUCH_BEGIN,

@@ -3,7 +3,6 @@
 #include "com/project/Vars.hpp"
 #include "com/project/buttons/MultiIOButton.hpp"
 #include "com/project/sections/TrackOptions.hpp"
-#include "framework/localization/Localizator.hpp"
 #include "platform/library/Library.hpp"
 #include "platform/text/TextField.hpp"
 
@@ -113,7 +112,7 @@ void ChartTrackPicker::showTrack(const Slot& slot, int trackId) {
         slot.picture->setWidth(layout().picture.width);
         slot.picture->setHeight(layout().picture.height);
     }
-    slot.nameText->setText(Localizator::text("track" + std::to_string(trackId) + "Name"));
+    slot.nameText->setText(Vars::trackName(trackId));
     if (trackId == Vars::trackId) {
         mark(slot);
     }

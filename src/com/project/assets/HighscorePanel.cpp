@@ -9,6 +9,7 @@
 #include "framework/localization/Localizator.hpp"
 #include "framework/text/TextHelper.hpp"
 #include "platform/core/Trace.hpp"
+#include "com/project/PlayerNames.hpp"
 
 namespace rampiro {
 
@@ -39,7 +40,7 @@ void shorten(TextField& name, const TextField& time) {
 
 std::string ownNick() {
     const std::string& name = Vars::player(1).name;
-    return name == Localizator::text("defaultName_player1") ? "" : name;
+    return name == defaultName(1) ? "" : name;
 }
 
 } // namespace

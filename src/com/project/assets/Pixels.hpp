@@ -4,22 +4,16 @@
 #include "framework/display/RectangleVisible.hpp"
 #include "platform/display/DisplayObject.hpp"
 
-#include <cmath>
-
 namespace rampiro {
 
 /// Halves go upward.
-inline double nearestPixel(double coordinate) {
-    return std::floor(coordinate + 0.5);
-}
-
 inline Point nearestPixel(Point point) {
-    return {nearestPixel(point.x), nearestPixel(point.y)};
+    return {roundHalfUp(point.x), roundHalfUp(point.y)};
 }
 
 /// The size that the screens lay themselves out for. The phone's is fixed: a smaller one scales the root.
 inline Size visibleSize() {
-    return Vars::isPhoneLayout() ? Size{960, 640}
+    return Vars::isPhoneLayout() ? Vars::PHONE_SCREEN
                                  : Size{RectangleVisible::width(), RectangleVisible::height()};
 }
 

@@ -114,8 +114,7 @@ void PlayerData::setEnableMode(bool enableMode) {
     _carSelector.setEnableMode(enableMode);
     _carIdText.setText(std::to_string(_carSelector.carId()));
 
-    const std::string& slotName = Vars::player(_playerId).name;
-    setPlayerName(slotName.empty() ? defaultName(_playerId) : slotName);
+    setPlayerName(shownName(Vars::player(_playerId)));
     judgeHint();
 }
 
@@ -168,7 +167,7 @@ void PlayerData::showResult() {
 
     const int place = Vars::getPlayerRank(_playerId);
     _carSelector.hideArrowsAndShowCar(slot.car);
-    child<TextField>("resultNameText").setText(slot.name.empty() ? defaultName(_playerId) : slot.name);
+    child<TextField>("resultNameText").setText(shownName(slot));
     child<TextField>("resultPositionText").setHtmlText(positionText(place));
     child<TextField>("resultTimeText").setText(Vars::getRaceTimeString(_playerId));
     child("laurel").setVisible(place == 1);

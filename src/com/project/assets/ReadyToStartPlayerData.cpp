@@ -39,7 +39,7 @@ void ReadyToStartPlayerData::setData(int numberOfPlayers) {
     if (slot == nullptr) {
         return;
     }
-    child<TextField>("playerNameText").setText(slot->name.empty() ? defaultName(slot->id) : slot->name);
+    child<TextField>("playerNameText").setText(shownName(*slot));
     child<TextField>("detailedInstructionsText").setText(Localizator::text(instructionsKey(numberOfPlayers)));
     _carSelector.hideArrowsAndShowCar(slot->car);
 }

@@ -14,13 +14,6 @@ constexpr int ROWS = 6;
 constexpr int PHONE_ROWS = 5;
 constexpr const char* SUGGESTIONS = "suggestedTimes";
 
-int ownBestTime() {
-    const std::vector<StoredPlayer>& stored = Vars::sharedObjectPlayersData;
-    const auto index = static_cast<std::size_t>(Vars::trackId - 1);
-    const bool known = !stored.empty() && index < stored.front().trackTimes.size();
-    return known ? stored.front().trackTimes[index].forLaps(Vars::laps) : TrackTimes::NONE;
-}
-
 } // namespace
 
 SelectGhostPanel::SelectGhostPanel(const Placement& placement)
@@ -54,7 +47,7 @@ void SelectGhostPanel::suggest() {
     setTimeTextsVisible(false);
     if (Vars::sectionNow == address::SELECT_GHOST) {
         FormVariables fields = requestFields(Vars::trackId);
-        fields["amount"] = std::to_string(ownBestTime());
+        fields["amount"] = std::to_string(Vars::bestTime(Vars::trackId, Vars::laps));
         ask(SUGGESTIONS, std::move(fields));
     }
 }

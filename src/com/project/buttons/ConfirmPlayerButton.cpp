@@ -10,7 +10,7 @@ namespace rampiro {
 
 ConfirmPlayerButton::ConfirmPlayerButton(const Placement& placement) : MultiIOButton(placement) {
     setMouseChildren(false);
-    if (Vars::localBrixoTesting && !Vars::isDevice()) {
+    if (Vars::isTestingOffDevice()) {
         addEventListener(ButtonEvent::FIRED, {this, &ConfirmPlayerButton::toggle});
     } else {
         addEventListener(TouchEvent::TOUCH_BEGIN, {this, &ConfirmPlayerButton::touchBeginHandler});

@@ -15,8 +15,6 @@ namespace rampiro {
 
 namespace {
 
-constexpr int OPPONENT = 2;
-
 /// False, and the slot as it was, for a race that cannot be run on the chosen track.
 bool takeRace(const Json& results, PlayerSlot& opponent) {
     const Json& list = member(results, "list");
@@ -63,7 +61,7 @@ void GhostLoading::_loadGhostReplay() {
     _loadingText.setText(Localizator::text("ghostLoading_text"));
     _ghostCar.setVisible(true);
     GameServer::call(name(),
-                     GameServer::withCommonFields({{"id", Vars::player(OPPONENT).gameId.value_or("")}}),
+                     GameServer::withCommonFields({{"id", Vars::player(Vars::OPPONENT_ID).gameId.value_or("")}}),
                      {this, &GhostLoading::loadingEventHandler});
 }
 
@@ -72,7 +70,7 @@ void GhostLoading::loadingEventHandler(const LoadingEvent& event) {
     if (!ended || Vars::sectionNow != address::GHOST_LOADING) {
         return;
     }
-    if (takeRace(GameServer::readResults(event), Vars::player(OPPONENT))) {
+    if (takeRace(GameServer::readResults(event), Vars::player(Vars::OPPONENT_ID))) {
         dispatchEvent(ProjectEvent::ahead());
     } else {
         _loadingText.setText(Localizator::text("connectionError"));

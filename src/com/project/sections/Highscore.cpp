@@ -35,7 +35,7 @@ Highscore::Highscore(const Placement& placement)
     _searchPanel.addEventListener(SelectGhostPanel::SEARCH_STARTED, {this, &Highscore::forgetOpponent});
     TopLevel::stage().addEventListener(ProjectEvent::GHOST_SELECTED,
                                        {this, &Highscore::stage_ghostSelectedHandler}, {.useCapture = true});
-    if (Vars::localBrixoTesting && !Vars::isDevice()) {
+    if (Vars::isTestingOffDevice()) {
         TopLevel::stage().addEventListener(MouseEvent::CLICK, {this, &Highscore::titleText_clickHandler});
     }
 }

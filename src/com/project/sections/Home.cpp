@@ -10,7 +10,6 @@ namespace rampiro {
 
 namespace {
 
-constexpr Size DESIGN{1024, 600};
 constexpr double SECONDS_TO_SETTLE = 0.1;
 
 } // namespace
@@ -32,8 +31,9 @@ Home::Home(const Placement& placement) : Section(placement, address::HOME) {
 }
 
 void Home::spreadButtons() {
-    const Point margin = nearestPixel(Point{(RectangleVisible::width() - DESIGN.width) / 2,
-                                            (RectangleVisible::height() - DESIGN.height) / 2});
+    const auto [width, height] = Vars::TABLET_DESIGN_AREA;
+    const Point margin = nearestPixel(Point{(RectangleVisible::width() - width) / 2,
+                                            (RectangleVisible::height() - height) / 2});
     for (MultiIOButton* button : _modeButtons) {
         button->setY(button->y() + margin.y);
     }

@@ -45,7 +45,7 @@ ColumnShape shapeFor(PlayerView view, std::size_t columns) {
 
 /// A challenge leaves a stranger's name in slot 2, which must not be stored or sent as a local player's.
 void dismissOpponent() {
-    PlayerSlot& slot = Vars::player(2);
+    PlayerSlot& slot = Vars::player(Vars::OPPONENT_ID);
     if (!slot.gameId) {
         return;
     }
@@ -163,8 +163,7 @@ void PlayerOptions::layOutOptions() {
 
 void PlayerOptions::layOutResult() {
     for (const auto& [panel, background] : _columns) {
-        const bool opponent = panel->playerId() == 2 && Vars::gameMode == GameMode::Challenge;
-        panel->setVisible(opponent || !Vars::player(panel->playerId()).isGhost);
+        panel->setVisible(Vars::isOpponent(panel->playerId()) || !Vars::player(panel->playerId()).isGhost);
     }
     SlotCarsRaceManager::instance().closeRace();
 }

@@ -89,13 +89,13 @@ std::string multiPlayerTweet() {
 }
 
 std::string challengeTweet() {
-    const std::string boast = beatOpponent() ? betterThan() + Vars::player(2).name + "!" : "";
+    const std::string boast = beatOpponent() ? betterThan() + Vars::player(Vars::OPPONENT_ID).name + "!" : "";
     const std::string dare = isDefaultName(ownName()) ? challengeMeAt() : "";
     return Vars::getRaceTimeString(1) + atTrackTag() + boast + " " + dare + handle() + platformTag();
 }
 
 std::string atTrackName() {
-    return " " + word("at") + " " + Localizator::text("track" + std::to_string(Vars::trackId) + "Name") +
+    return " " + word("at") + " " + Vars::trackName(Vars::trackId) +
            "! ";
 }
 
@@ -121,7 +121,7 @@ std::string multiPlayerPost() {
 
 std::string challengePost() {
     const std::string boast =
-        beatOpponent() ? " " + word("betterThan") + " " + Vars::player(2).name + "! " : "";
+        beatOpponent() ? " " + word("betterThan") + " " + Vars::player(Vars::OPPONENT_ID).name + "! " : "";
     return Vars::getRaceTimeString(1) + atTrackName() + boast + invitation(isDefaultName(ownName()));
 }
 

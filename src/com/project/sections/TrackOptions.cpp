@@ -5,7 +5,6 @@
 #include "com/project/buttons/AheadButton.hpp"
 #include "com/project/buttons/BackButton.hpp"
 #include "com/project/slot_car_racing/tracks/Track.hpp"
-#include "framework/localization/Localizator.hpp"
 #include "framework/log/log.hpp"
 #include "platform/library/Library.hpp"
 #include "platform/time/Tweens.hpp"
@@ -138,7 +137,7 @@ void TrackOptions::goToPage(int page) {
 void TrackOptions::showTrack(int trackId) {
     const Place& place = placeOf(trackId);
     place.thumbnail->setBitmapData(atLayoutSize(Vars::getTrackBitmapData(trackId - 1)));
-    place.nameText->setText(Localizator::text("track" + std::to_string(trackId) + "Name"));
+    place.nameText->setText(Vars::trackName(trackId));
 
     const bool roomForAll =
         numberOfRails(trackId) >= Vars::numberOfPlayers() || Vars::gameMode == GameMode::Challenge;

@@ -8,10 +8,6 @@ namespace {
 /// In the developers' test mode one click is a finger in every quarter of the screen, with ids from 1.
 constexpr std::array<Point, 4> CLICK_FINGERS{{{200, 200}, {1000, 200}, {200, 590}, {1000, 590}}};
 
-bool clickStandsForFingers() {
-    return Vars::localBrixoTesting && !Vars::isDevice();
-}
-
 /// Whose throttle lies at a point of the stage. The centre lines belong to the left and to the top.
 int playerIdAt(Point point) {
     const bool left = point.x <= RectangleVisible::x() + RectangleVisible::width() / 2;
@@ -46,7 +42,7 @@ void SlotCarsRaceManager::_removeInputListeners() {
 }
 
 std::array<std::pair<std::string_view, Listener>, 2> SlotCarsRaceManager::inputListeners() {
-    if (clickStandsForFingers()) {
+    if (Vars::isTestingOffDevice()) {
         return {{{MouseEvent::MOUSE_DOWN, {this, &SlotCarsRaceManager::stage_mouseDownHandler}},
                  {MouseEvent::MOUSE_UP, {this, &SlotCarsRaceManager::stage_mouseUpHandler}}}};
     }
