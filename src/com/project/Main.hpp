@@ -43,6 +43,9 @@ public:
     /// Dims the ahead button while an active player holds a locked car.
     void checkCars();
 
+    /// Makes a detour to the notice screen when a notice is due at the address.
+    void showAlert(std::string_view address);
+
     void playPressSound(std::string_view buttonName = {});
     void playShortRumble();
     void enableMusic();
@@ -118,7 +121,6 @@ private:
     void TopLevelstage_ghostSelectedHandler(const ProjectEvent& event);
 
     // MainNotices.cpp
-    void showAlert(std::string_view address);
     void setAlert(const Notice& notice);
 
     // MainRecords.cpp

@@ -63,6 +63,12 @@ bool ruleAllows(const Json& notice, double now, bool shownInThisRun) {
     return rule == "always" || (rule == "onceForStart" && !shownInThisRun);
 }
 
+/// Whether the notice is due at the address now.
+bool manageUserNotice(const Json& notice, std::string_view address, bool shownInThisRun) {
+    const auto now = static_cast<double>(Runtime::current().host().system.date());
+    return isMeantFor(notice, address, now) && ruleAllows(notice, now, shownInThisRun);
+}
+
 Notice contentOf(const Json& notice) {
     const std::string link = textOf(notice, "link");
     return {.title = textOf(notice, "title"),
@@ -84,18 +90,26 @@ Json unseen(Json notice) {
     return notice;
 }
 
+Json getStoredAlert() {
+    return member(LocalStore(STORE).data(), TABLE);
+}
+
+void storeAlert(Json table) {
+    LocalStore(STORE).data()[TABLE] = std::move(table);
+}
+
 void remoteAlertLoaded(const Json& published) {
-    LocalStore store(STORE);
+    const Json storedTable = getStoredAlert();
     Json table = Json::object();
     for (const std::string_view address : ADDRESSES) {
         const Json& fresh = member(published, address);
-        const Json& stored = member(member(store.data(), TABLE), address);
+        const Json& stored = member(storedTable, address);
         const bool isKnown = !textOf(stored, "text").empty() && textOf(stored, "id") == textOf(fresh, "id");
         if (fresh.is_object()) {
             table[std::string(address)] = isKnown ? stored : unseen(fresh);
         }
     }
-    store.data()[TABLE] = std::move(table);
+    storeAlert(std::move(table));
 }
 
 FormVariables requestFields() {
@@ -111,26 +125,23 @@ FormVariables requestFields() {
 } // namespace
 
 std::optional<Notice> RemoteNotices::check(std::string_view address) {
-    LocalStore store(STORE);
+    Json table = getStoredAlert();
     const bool takesNotices = std::count(std::begin(ADDRESSES), std::end(ADDRESSES), address) > 0;
-    if (!takesNotices || !member(member(store.data(), TABLE), address).is_object()) {
+    if (!takesNotices || !member(table, address).is_object()) {
         return std::nullopt;
     }
-    Json& notice = store.data()[TABLE][std::string(address)];
+    Json& notice = table[std::string(address)];
     const std::pair identity(std::string(address), textOf(notice, "id"));
-    const std::int64_t date = Runtime::current().host().system.date();
-    const auto now = static_cast<double>(date);
-    const bool due =
-        isMeantFor(notice, address, now) && ruleAllows(notice, now, _alertAppeared.contains(identity));
-
-    countOnce(notice, "starts");
-    if (!due) {
-        return std::nullopt;
+    std::optional<Notice> due;
+    if (manageUserNotice(notice, address, _alertAppeared.contains(identity))) {
+        countOnce(notice, "appearedTimes");
+        notice["lastAppear"] = Runtime::current().host().system.date();
+        _alertAppeared.insert(identity);
+        due = contentOf(notice);
     }
-    countOnce(notice, "appearedTimes");
-    notice["lastAppear"] = date;
-    _alertAppeared.insert(identity);
-    return contentOf(notice);
+    countOnce(notice, "starts");
+    storeAlert(std::move(table));
+    return due;
 }
 
 void RemoteNotices::readAlertFromRemote() {

@@ -223,7 +223,7 @@ void ReplayManager::callStartGame(const GameRecord& record, bool systemAutoCall)
             addTokenToGameData(timerId, Runtime::current().host().digest.md5(*token));
         }
     };
-    const std::string id = registerCall("playerStartGame", GameServer::START_GAME, systemAutoCall);
+    const std::string id = getFirstGameStartLoadingItemIdFree(systemAutoCall);
     tweens::delayedCall(upTo(START_CALL_DELAY), [id, fields = startFields(record, systemAutoCall),
                                                  keepToken] { GameServer::call(id, fields, keepToken); });
 }
@@ -238,8 +238,16 @@ void ReplayManager::callStopGame(const GameRecord& record, bool systemAutoCall) 
             removeGameData(timerId, true);
         }
     };
-    GameServer::call(registerCall("playerStopGame", GameServer::STOP_GAME, systemAutoCall),
+    GameServer::call(getFirstGameStoptLoadingItemIdFree(systemAutoCall),
                      stopFields(record, systemAutoCall), forgetRecord);
+}
+
+std::string ReplayManager::getFirstGameStartLoadingItemIdFree(bool systemAutoCall) {
+    return registerCall("playerStartGame", GameServer::START_GAME, systemAutoCall);
+}
+
+std::string ReplayManager::getFirstGameStoptLoadingItemIdFree(bool systemAutoCall) {
+    return registerCall("playerStopGame", GameServer::STOP_GAME, systemAutoCall);
 }
 
 std::string ReplayManager::registerCall(const std::string& prefix, std::string_view path,

@@ -52,6 +52,8 @@ private:
     static void callStopGame(const GameRecord& record, bool systemAutoCall);
 
     /// Every call is a loading of its own, so that none supersedes another.
+    static std::string getFirstGameStartLoadingItemIdFree(bool systemAutoCall);
+    static std::string getFirstGameStoptLoadingItemIdFree(bool systemAutoCall);
     static std::string registerCall(const std::string& prefix, std::string_view path, bool systemAutoCall);
     static void logData(const GameRecord& record);
 

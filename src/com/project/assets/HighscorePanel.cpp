@@ -49,9 +49,9 @@ HighscorePanel::HighscorePanel(const Placement& placement, const Kind& kind)
     : SpriteExtended(placement), _kind(kind), _table(child<Sprite>("table")),
       _loadingText(child<TextField>("loadingText")), _marker(child("ghostSelected")),
       _titleText(findChild<TextField>("titleText")) {
-    GameServer::registerService(name(), kind.service);
+    GameServer::registerService(name(), kind.serviceURL);
 
-    for (int row = 1; row <= kind.rows; ++row) {
+    for (int row = 1; row <= kind.playerNumbers; ++row) {
         _rows.push_back({&_table.child<TextField>("playerNameText" + std::to_string(row)),
                          &_table.child<TextField>("playerTimeText" + std::to_string(row))});
     }
@@ -119,7 +119,14 @@ void HighscorePanel::setTimeTextsVisible(bool visible) {
     }
 }
 
+void HighscorePanel::dispatchGhostEvent() {
+    if (_ghostEventData) {
+        dispatchEvent(ProjectEvent(*_ghostEventData, ProjectEvent::GHOST_SELECTED));
+    }
+}
+
 void HighscorePanel::forgetChoice() {
+    _ghostEventData.reset();
     _marker.setVisible(false);
     _marker.setY(PARKED_Y);
 }
@@ -201,7 +208,8 @@ void HighscorePanel::mouseUpHandler(const MouseEvent& event) {
             touch.y < field.y() + field.height() + ROW_MARGIN) {
             _marker.setPosition(_table.position() + field.position() + MARKER_OFFSET);
             _marker.setVisible(true);
-            dispatchEvent(ProjectEvent(_replayData[i], ProjectEvent::GHOST_SELECTED));
+            _ghostEventData = _replayData[i];
+            dispatchGhostEvent();
             return;
         }
     }

@@ -30,6 +30,9 @@ public:
     bool timeTextsVisible() const;
     void setTimeTextsVisible(bool visible);
 
+    /// Announces the picked row, if there is one, as ProjectEvent::GHOST_SELECTED.
+    void dispatchGhostEvent();
+
     /// Takes the marker off the picked row.
     void forgetChoice();
 
@@ -38,8 +41,8 @@ public:
 
 protected:
     struct Kind {
-        std::string_view service;
-        int rows;
+        std::string_view serviceURL; ///< the path on the game server
+        int playerNumbers;           ///< of rows
         std::string_view titleKey; ///< empty for none
         std::string_view emptyKey = "emptyHighscore";
     };
@@ -77,6 +80,7 @@ private:
     TextField* _titleText;
     std::vector<Row> _rows;
     std::vector<ProjectEvent::Ghost> _replayData; ///< by row
+    std::optional<ProjectEvent::Ghost> _ghostEventData; ///< of the picked row
     std::string _awaitedLoading;
     bool _choosing = false;
 };

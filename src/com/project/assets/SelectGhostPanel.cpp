@@ -17,8 +17,8 @@ constexpr const char* SUGGESTIONS = "suggestedTimes";
 } // namespace
 
 SelectGhostPanel::SelectGhostPanel(const Placement& placement)
-    : HighscorePanel(placement, {.service = GameServer::GHOSTS_BY_NAME,
-                                 .rows = Vars::isPhoneLayout() ? PHONE_ROWS : ROWS,
+    : HighscorePanel(placement, {.serviceURL = GameServer::GHOSTS_BY_NAME,
+                                 .playerNumbers = Vars::isPhoneLayout() ? PHONE_ROWS : ROWS,
                                  .emptyKey = "emptyResults"}),
       _input(child<TextField>("playerNameText")) {
     GameServer::registerService(SUGGESTIONS, GameServer::GHOSTS_BY_TIME);
@@ -28,8 +28,8 @@ SelectGhostPanel::SelectGhostPanel(const Placement& placement)
 }
 
 void SelectGhostPanel::refresh() {
-    if (_lastRaceSearched != Race{Vars::trackId, Vars::laps}) {
-        _lastRaceSearched.reset();
+    if (_lastTrackIdUsed != Vars::trackId || _lastLapsUsed != Vars::laps) {
+        _lastTrackIdUsed = 0;
         _lastStringSearched.clear();
         _input.setText("");
         suggest();
@@ -74,7 +74,8 @@ void SelectGhostPanel::input_focusOutHandler() {
         return;
     }
     _lastStringSearched = text;
-    _lastRaceSearched = Race{Vars::trackId, Vars::laps};
+    _lastTrackIdUsed = Vars::trackId;
+    _lastLapsUsed = Vars::laps;
     dispatchEvent(Event(SEARCH_STARTED));
     if (text.empty()) {
         suggest();

@@ -19,13 +19,6 @@ public:
     void stopEditing();
 
 private:
-    struct Race {
-        int trackId;
-        int laps;
-
-        friend bool operator==(const Race&, const Race&) = default;
-    };
-
     bool showsPositions(const std::string& loadingId) const override { return loadingId != name(); }
     void suggest();
     void input_focusInHandler();
@@ -33,7 +26,8 @@ private:
 
     TextField& _input;
     std::string _lastStringSearched;
-    std::optional<Race> _lastRaceSearched;
+    int _lastTrackIdUsed = 0; ///< by that search; 0 for none
+    int _lastLapsUsed = 0;
 };
 
 } // namespace rampiro

@@ -18,6 +18,7 @@ public:
     /// Adds the phase that fills the bar.
     static void addMainLoading(const ProgressiveOptions& options);
 
+    static void clear() {}
     static std::string toString() { return "[Class MainProgressiveLoading]"; }
 
 private:

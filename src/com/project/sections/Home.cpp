@@ -14,13 +14,13 @@ constexpr double SECONDS_TO_SETTLE = 0.1;
 
 } // namespace
 
-Home::Home(const Placement& placement) : Section(placement, address::HOME) {
+Home::Home(const Placement& placement)
+    : Section(placement, address::HOME), TL_settingsButton(child("settingsButton")),
+      TL_creditsButton(child("creditsButton")), TL_highscoresButton(child("highscoresButton")) {
     bindModeButtons();
-    child("settingsButton")
-        .addEventListener(ButtonEvent::FIRED, {this, &Home::TL_settingsButton_firedHandler});
-    child("creditsButton").addEventListener(ButtonEvent::FIRED, {this, &Home::TL_creditsButton_firedHandler});
-    child("highscoresButton")
-        .addEventListener(ButtonEvent::FIRED, {this, &Home::TL_highscoresButton_firedHandler});
+    TL_settingsButton.addEventListener(ButtonEvent::FIRED, {this, &Home::TL_settingsButton_firedHandler});
+    TL_creditsButton.addEventListener(ButtonEvent::FIRED, {this, &Home::TL_creditsButton_firedHandler});
+    TL_highscoresButton.addEventListener(ButtonEvent::FIRED, {this, &Home::TL_highscoresButton_firedHandler});
 
     if (!Vars::isPhoneLayout()) {
         addInternalAddress(address::CREDITS);
@@ -37,17 +37,16 @@ void Home::spreadButtons() {
     for (MultiIOButton* button : _modeButtons) {
         button->setY(button->y() + margin.y);
     }
-    for (const std::string_view name : {"highscoresButton", "settingsButton", "creditsButton"}) {
-        DisplayObject& button = child(name);
-        button.setPosition(button.position() + Point{margin.x, -margin.y});
+    for (DisplayObject* button : {&TL_highscoresButton, &TL_settingsButton, &TL_creditsButton}) {
+        button->setPosition(button->position() + Point{margin.x, -margin.y});
     }
 }
 
 void Home::bindModeButtons() {
     _modeButtons = {&child<MultiIOButton>("singlePlayerButton"), &child<MultiIOButton>("challengeButton")};
-    if (auto* multiPlayerButton = findChild<MultiIOButton>("multiPlayerButton")) {
-        multiPlayerButton->setVisible(Vars::maxTouchPoints >= 2 || Vars::localBrixoTesting);
-        _modeButtons.push_back(multiPlayerButton);
+    if (auto* multiPlayerButtonUI = findChild<MultiIOButton>("multiPlayerButton")) {
+        multiPlayerButtonUI->setVisible(Vars::maxTouchPoints >= 2 || Vars::localBrixoTesting);
+        _modeButtons.push_back(multiPlayerButtonUI);
     }
 }
 

@@ -30,6 +30,9 @@ private:
     void releaseModeButtons();
     void stage_clickHandler(const Event& event);
 
+    DisplayObject& TL_settingsButton;
+    DisplayObject& TL_creditsButton;
+    DisplayObject& TL_highscoresButton;
     std::vector<MultiIOButton*> _modeButtons;
 };
 

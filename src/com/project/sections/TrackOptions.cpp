@@ -69,11 +69,12 @@ TrackOptions::TrackOptions(const Placement& placement)
 }
 
 std::shared_ptr<BitmapData> TrackOptions::getTrackPanelsBitmap() {
-    return atLayoutSize(Library::current().picture("TrackPanelsBitmap"));
+    static const auto trackPanelsBitmap = atLayoutSize(Library::current().picture("TrackPanelsBitmap"));
+    return trackPanelsBitmap;
 }
 
 void TrackOptions::buildPlaces() {
-    const auto lockPicture = atLayoutSize(Library::current().picture("TrackLocked"));
+    const auto lockedBitmapData = atLayoutSize(Library::current().picture("TrackLocked"));
     int number = 0;
     for (Place& place : _places) {
         const std::string suffix = std::to_string(++number);
@@ -83,7 +84,7 @@ void TrackOptions::buildPlaces() {
         const Point anchor = place.nameText->position();
         place.frame = bitmapAt(anchor + measures().frame, getTrackPanelsBitmap());
         place.thumbnail = bitmapAt(anchor + measures().thumbnail);
-        place.lock = bitmapAt(place.thumbnail->position() + measures().lock, lockPicture);
+        place.lock = bitmapAt(place.thumbnail->position() + measures().lock, lockedBitmapData);
         addChildAt(place.frame, 0);
         addChildAt(place.thumbnail, 0);
         addChild(place.lock);
@@ -130,13 +131,17 @@ void TrackOptions::goToPage(int page) {
 
     _selectedSprite.setVisible(false);
     for (int number = 1; number <= TRACKS_PER_PAGE; ++number) {
-        showTrack(_trackPage * TRACKS_PER_PAGE + number);
+        _showTrackBitmap(_trackPage * TRACKS_PER_PAGE + number);
     }
 }
 
-void TrackOptions::showTrack(int trackId) {
+void TrackOptions::_addTrackBitmap(int trackId) {
+    placeOf(trackId).thumbnail->setBitmapData(atLayoutSize(Vars::getTrackBitmapData(trackId - 1)));
+}
+
+void TrackOptions::_showTrackBitmap(int trackId) {
     const Place& place = placeOf(trackId);
-    place.thumbnail->setBitmapData(atLayoutSize(Vars::getTrackBitmapData(trackId - 1)));
+    _addTrackBitmap(trackId);
     place.nameText->setText(Vars::trackName(trackId));
 
     const bool roomForAll =
@@ -148,7 +153,7 @@ void TrackOptions::showTrack(int trackId) {
 
     showLock(trackId);
     if (trackId == Vars::trackId) {
-        selectTrack(trackId);
+        _selectTrack(trackId);
     }
 }
 
@@ -164,7 +169,7 @@ void TrackOptions::showLock(int trackId) {
     }
 }
 
-void TrackOptions::selectTrack(int trackId) {
+void TrackOptions::_selectTrack(int trackId) {
     Vars::trackId = trackId;
     _selectedSprite.setPosition(placeOf(trackId).thumbnail->position() + measures().marker);
     _selectedSprite.setVisible(true);
@@ -206,7 +211,7 @@ void TrackOptions::stage_mouseUpHandler(const MouseEvent& event) {
 }
 
 void TrackOptions::TopLevelstage_trackSelectedHandler(const ProjectEvent& event) {
-    selectTrack(event.data<ProjectEvent::Track>().trackId);
+    _selectTrack(event.data<ProjectEvent::Track>().trackId);
 }
 
 } // namespace rampiro

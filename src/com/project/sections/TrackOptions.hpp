@@ -40,9 +40,10 @@ private:
     void buildPlaces();
     Place& placeOf(int trackId);
     void goToPage(int page);
-    void showTrack(int trackId);
+    void _addTrackBitmap(int trackId);
+    void _showTrackBitmap(int trackId);
     void showLock(int trackId);
-    void selectTrack(int trackId);
+    void _selectTrack(int trackId);
     void showRailButtons(bool visible);
     void stage_mouseUpHandler(const MouseEvent& event);
     void TopLevelstage_trackSelectedHandler(const ProjectEvent& event);
