@@ -28,7 +28,7 @@ struct ColumnShape {
 /// One or two players are given the room of four.
 ColumnShape shapeFor(PlayerView view, std::size_t columns) {
     constexpr ColumnShape OPTIONS{"", 20, {236, 392}};
-    constexpr ColumnShape LONE_OPTIONS{"lone", 20, {980, 472}};
+    constexpr ColumnShape LONE_OPTIONS{"lone", 20, {980, 392}};
     constexpr ColumnShape RESULT{"result", 86, {236, 326}};
     constexpr ColumnShape PAIR_RESULT{"pairResult", 86, {484, 326}};
     constexpr ColumnShape LONE_RESULT{"loneResult", 86, {980, 326}};
