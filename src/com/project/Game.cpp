@@ -2,10 +2,10 @@
 
 #include "com/project/EditionRoots.hpp"
 #include "com/project/LibraryClasses.hpp"
+#include "com/project/Vars.hpp"
 #include "com/project/loading/MainLoader.hpp"
 #include "com/project/loading/MainLoading.hpp"
 #include "platform/core/Runtime.hpp"
-#include "com/project/Vars.hpp"
 
 #include <algorithm>
 

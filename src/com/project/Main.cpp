@@ -1,6 +1,7 @@
 #include "com/project/Main.hpp"
 
 #include "com/project/GameOptions.hpp"
+#include "com/project/PlayerNames.hpp"
 #include "com/project/ReplayManager.hpp"
 #include "com/project/StartUpHooks.hpp"
 #include "com/project/Vars.hpp"
@@ -13,7 +14,6 @@
 #include "framework/display/RectangleVisible.hpp"
 #include "framework/events/DimensionEvent.hpp"
 #include "framework/events/TopLevelEvent.hpp"
-#include "com/project/PlayerNames.hpp"
 #include "platform/core/Strings.hpp"
 #include "platform/core/Trace.hpp"
 

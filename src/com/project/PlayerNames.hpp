@@ -1,7 +1,7 @@
 #pragma once
 
-#include "framework/localization/Localizator.hpp"
 #include "com/project/PlayerSlot.hpp"
+#include "framework/localization/Localizator.hpp"
 
 namespace rampiro {
 

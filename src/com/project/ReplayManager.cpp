@@ -238,8 +238,8 @@ void ReplayManager::callStopGame(const GameRecord& record, bool systemAutoCall) 
             removeGameData(timerId, true);
         }
     };
-    GameServer::call(getFirstGameStoptLoadingItemIdFree(systemAutoCall),
-                     stopFields(record, systemAutoCall), forgetRecord);
+    GameServer::call(getFirstGameStoptLoadingItemIdFree(systemAutoCall), stopFields(record, systemAutoCall),
+                     forgetRecord);
 }
 
 std::string ReplayManager::getFirstGameStartLoadingItemIdFree(bool systemAutoCall) {

@@ -65,7 +65,9 @@ public:
     static PlayerSlot& player(int playerId) { return players.at(static_cast<std::size_t>(playerId - 1)); }
 
     static int numberOfPlayers();
-    static bool isOpponent(int playerId) { return gameMode == GameMode::Challenge && playerId == OPPONENT_ID; }
+    static bool isOpponent(int playerId) {
+        return gameMode == GameMode::Challenge && playerId == OPPONENT_ID;
+    }
     static int firstActivePlayerId() { return player(1).id; }
     static int secondActivePlayerId() { return player(2).id; }
     static int thirdActivePlayerId() { return player(player(3).active ? 3 : 4).id; }

@@ -1,7 +1,7 @@
 #include "com/project/Vars.hpp"
 #include "com/project/slot_car_racing/cars/Car.hpp"
-#include "framework/utils/Random.hpp"
 #include "framework/localization/Localizator.hpp"
+#include "framework/utils/Random.hpp"
 
 #include <cstdio>
 

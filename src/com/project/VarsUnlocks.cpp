@@ -41,8 +41,8 @@ std::string describe(const Unlock* unlock, std::string_view rewardKey) {
                Localizator::text(rewardKey);
     }
     return Localizator::text("doBetterThat") + " " + highlighted(Vars::convertRaceTiming(unlock->time)) +
-           " " + Localizator::text("onTrack") + " " + highlighted('"' + Vars::trackName(unlock->trackId) + '"') + " " +
-           Localizator::text(rewardKey);
+           " " + Localizator::text("onTrack") + " " +
+           highlighted('"' + Vars::trackName(unlock->trackId) + '"') + " " + Localizator::text(rewardKey);
 }
 
 } // namespace

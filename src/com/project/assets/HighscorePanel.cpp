@@ -1,6 +1,7 @@
 #include "com/project/assets/HighscorePanel.hpp"
 
 #include "com/project/GameServer.hpp"
+#include "com/project/PlayerNames.hpp"
 #include "com/project/Vars.hpp"
 #include "com/project/assets/Chart.hpp"
 #include "com/project/sections/Address.hpp"
@@ -9,7 +10,6 @@
 #include "framework/localization/Localizator.hpp"
 #include "framework/text/TextHelper.hpp"
 #include "platform/core/Trace.hpp"
-#include "com/project/PlayerNames.hpp"
 
 namespace rampiro {
 

@@ -43,7 +43,7 @@ protected:
     struct Kind {
         std::string_view serviceURL; ///< the path on the game server
         int playerNumbers;           ///< of rows
-        std::string_view titleKey; ///< empty for none
+        std::string_view titleKey;   ///< empty for none
         std::string_view emptyKey = "emptyHighscore";
     };
 
@@ -79,7 +79,7 @@ private:
     DisplayObject& _marker;
     TextField* _titleText;
     std::vector<Row> _rows;
-    std::vector<ProjectEvent::Ghost> _replayData; ///< by row
+    std::vector<ProjectEvent::Ghost> _replayData;       ///< by row
     std::optional<ProjectEvent::Ghost> _ghostEventData; ///< of the picked row
     std::string _awaitedLoading;
     bool _choosing = false;

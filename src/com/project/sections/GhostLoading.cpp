@@ -60,9 +60,9 @@ void GhostLoading::hide() {
 void GhostLoading::_loadGhostReplay() {
     _loadingText.setText(Localizator::text("ghostLoading_text"));
     _ghostCar.setVisible(true);
-    GameServer::call(name(),
-                     GameServer::withCommonFields({{"id", Vars::player(Vars::OPPONENT_ID).gameId.value_or("")}}),
-                     {this, &GhostLoading::loadingEventHandler});
+    GameServer::call(
+        name(), GameServer::withCommonFields({{"id", Vars::player(Vars::OPPONENT_ID).gameId.value_or("")}}),
+        {this, &GhostLoading::loadingEventHandler});
 }
 
 void GhostLoading::loadingEventHandler(const LoadingEvent& event) {

@@ -32,8 +32,8 @@ Home::Home(const Placement& placement)
 
 void Home::spreadButtons() {
     const auto [width, height] = Vars::TABLET_DESIGN_AREA;
-    const Point margin = nearestPixel(Point{(RectangleVisible::width() - width) / 2,
-                                            (RectangleVisible::height() - height) / 2});
+    const Point margin = nearestPixel(
+        Point{(RectangleVisible::width() - width) / 2, (RectangleVisible::height() - height) / 2});
     for (MultiIOButton* button : _modeButtons) {
         button->setY(button->y() + margin.y);
     }

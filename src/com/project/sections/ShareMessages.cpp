@@ -95,8 +95,7 @@ std::string challengeTweet() {
 }
 
 std::string atTrackName() {
-    return " " + word("at") + " " + Vars::trackName(Vars::trackId) +
-           "! ";
+    return " " + word("at") + " " + Vars::trackName(Vars::trackId) + "! ";
 }
 
 std::string invitation(bool byName) {

@@ -1,3 +1,5 @@
+#include "com/project/assets/CarSelector.hpp"
+
 #include "../ScreenTest.hpp"
 
 namespace rampiro {
@@ -34,6 +36,14 @@ TEST_F(CarChoice, AReturningPlayerGetsTheirCarBackOrTheNextFreeOne) {
     ASSERT_EQ(step(2, "next"), 4);
     robot.tap(toggle);
     EXPECT_EQ(Vars::player(3).car, 5);
+}
+
+TEST_F(CarChoice, APlayerWhoTakesOverFromAnOpponentGetsTheCarOnShow) {
+    // A challenge's result shows the opponent's car, and the next choice of opponent empties the slot.
+    part<CarSelector>(block(2, "carSelector")).hideArrowsAndShowCar(5);
+    Vars::player(2).car = PlayerSlot::NO_CAR;
+    robot.chooseMode(GameMode::MultiPlayer);
+    EXPECT_EQ(Vars::player(2).car, 5);
 }
 
 TEST_F(CarChoice, ALockedCarIsDimmedExplainedAndBarsTheWayOn) {

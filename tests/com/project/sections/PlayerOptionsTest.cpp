@@ -49,6 +49,17 @@ TEST_F(PlayersScreen, AnOpponentsNameNeverBecomesALocalPlayers) {
     EXPECT_EQ(Vars::player(2).name, "Bo");
 }
 
+TEST_F(PlayersScreen, AnEmptiedNameRacesUnderTheDefaultOne) {
+    robot.chooseMode(GameMode::SinglePlayer);
+    robot.type(block(1, "playerNameText"), "");
+    robot.back();
+    robot.goToRace(4);
+    EXPECT_EQ(robot.textOf("playGame/readyToStart/player1Panel/playerData/playerNameText"), "Player 1");
+    robot.race(Robot::builtInThrottles());
+    EXPECT_EQ(robot.textOf(block(1, "resultNameText")), "Player 1");
+    EXPECT_EQ(Vars::player(1).name, "");
+}
+
 TEST_F(PlayersScreen, ChecksEachTypedNameOnceAndTellsTheOutcome) {
     const struct {
         std::string name;
