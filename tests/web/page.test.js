@@ -9,6 +9,7 @@ const RACE_MILLISECONDS = 200_000;
 
 // Where each of four players rests a finger on the tablet.
 const ZONES = [{ x: 30, y: 600 }, { x: 1250, y: 600 }, { x: 30, y: 200 }, { x: 1250, y: 200 }];
+const POND_PAUSE_BUTTON = { x: 798, y: 358 };
 
 async function rename(player, field, name) {
   await player.tap(field);
@@ -104,6 +105,17 @@ describe('The web page', { concurrency: 3 }, () => {
     });
     await player.see(/PUSH TO CONTINUE/);
     assert.deepEqual(player.errors, []);
+  });
+
+  it('lets a second finger pause on a handheld device', async (test) => {
+    const player = await Player.arrive(test, { ...TABLET, userAgent: 'Mozilla/5.0 (Linux; Android 14)' });
+    await player.tap(/^Single/);
+    await goToPond(player);
+    await player.tap(/PUSH TO START/);
+    await player.hold([ZONES[0]]);
+    await player.hold([ZONES[0], POND_PAUSE_BUTTON]);
+    await player.lift();
+    await player.see(/PUSH TO CONTINUE/);
   });
 
   it('fills a phone, in Italian, whichever way it is held', async (test) => {

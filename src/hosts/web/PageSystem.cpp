@@ -9,7 +9,7 @@ namespace {
 
 SystemFacts readFacts(const Script& system) {
     SystemFacts facts{.playerType = "PlugIn",
-                      .version = "WEB 1,0,0,0",
+                      .version = system["platform"].as<std::string>() + " 1,0,0,0",
                       .domain = system["domain"].as<std::string>(),
                       .moduleUrl = system["moduleUrl"].as<std::string>(),
                       .languages = emscripten::vecFromJSArray<std::string>(system["languages"])};

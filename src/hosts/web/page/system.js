@@ -23,8 +23,18 @@ export function report(line) {
   addEventListener('pointerdown', () => (message.hidden = true), { once: true, capture: true });
 }
 
+/** On a phone or a tablet the game lets any finger pause. An iPad calls itself a Macintosh. */
+function platformCode() {
+  const { userAgent, maxTouchPoints } = navigator;
+  if (/Android/.test(userAgent)) {
+    return 'AND';
+  }
+  return /iPhone|iPad|Macintosh/.test(userAgent) && maxTouchPoints > 1 ? 'IOS' : 'WEB';
+}
+
 /** What the game may know and ask of the browser. */
 export class System {
+  platform = platformCode();
   domain = location.hostname;
   languages = [...navigator.languages];
   launchParameters = [...new URLSearchParams(location.search)];
