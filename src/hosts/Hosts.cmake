@@ -1,7 +1,7 @@
 # The hosts that are programs of this machine, and `native`, which is what they share.
 find_package(Threads REQUIRED)
 pkg_check_modules(SDL REQUIRED IMPORTED_TARGET GLOBAL sdl2 SDL2_image SDL2_ttf)
-pkg_check_modules(NATIVE REQUIRED IMPORTED_TARGET GLOBAL libcurl libmd libwebp pugixml vorbisfile)
+pkg_check_modules(NATIVE REQUIRED IMPORTED_TARGET GLOBAL libcurl libenet libmd libwebp pugixml vorbisfile)
 find_path(RAMPIRO_FONTS_DIR RobotoCondensed-Regular.ttf REQUIRED
           PATHS /usr/share/fonts PATH_SUFFIXES truetype/roboto/unhinted TTF google-roboto)
 
