@@ -3,6 +3,7 @@
 #include "com/project/EditionRoots.hpp"
 #include "com/project/LibraryClasses.hpp"
 #include "com/project/Vars.hpp"
+#include "com/project/MessengerMain.hpp"
 #include "com/project/loading/MainLoader.hpp"
 #include "com/project/loading/MainLoading.hpp"
 #include "platform/core/Runtime.hpp"
@@ -38,13 +39,13 @@ Size tabletStageFor(Size screen) {
 void registerRoot(Library& library, Edition edition) {
     const std::string symbol = "Main";
     switch (edition) {
-    case Edition::AndroidTablet:
-    case Edition::Messenger: library.registerClass<AndroidTabletMain>(symbol); break;
+    case Edition::AndroidTablet: library.registerClass<AndroidTabletMain>(symbol); break;
     case Edition::IosTablet: library.registerClass<IosTabletMain>(symbol); break;
     case Edition::IosPhone: library.registerClass<IosPhoneMain>(symbol); break;
     case Edition::TabletosTablet: library.registerClass<TabletosTabletMain>(symbol); break;
     case Edition::WebTablet: library.registerClass<WebTabletMain>(symbol); break;
     case Edition::WebPhone: library.registerClass<WebPhoneMain>(symbol); break;
+    case Edition::Messenger: library.registerClass<MessengerMain>(symbol); break;
     }
 }
 
@@ -60,6 +61,9 @@ std::vector<std::string> variantsOf(Edition edition) {
 Size stageSizeFor(Edition edition, Size screen) {
     if (isPhone(edition)) {
         return Vars::PHONE_SCREEN;
+    }
+    if (edition == Edition::Messenger) {
+        return LARGEST_TABLET_STAGE;
     }
     return edition == Edition::IosTablet ? IOS_TABLET_STAGE : tabletStageFor(screen);
 }

@@ -34,6 +34,12 @@
 #include "com/project/slot_car_racing/race/SlotCarsRaceManager.hpp"
 #include "com/project/slot_car_racing/race/TrafficLights.hpp"
 #include "com/project/slot_car_racing/tracks/Track.hpp"
+#include "com/project/assets/HighscoreInfo.hpp"
+#include "com/project/assets/TrackSelector.hpp"
+#include "com/project/assets/Waiter.hpp"
+#include "com/project/sections/ContestRace.hpp"
+#include "com/project/sections/HallOfFame.hpp"
+#include "com/project/sections/Registration.hpp"
 #include "platform/library/Library.hpp"
 
 namespace rampiro {
@@ -89,6 +95,15 @@ void registerButtons(Library& library) {
     library.registerClass<SinglePlayerButton>("SinglePlayerButton");
 }
 
+void registerMessagingEdition(Library& library) {
+    library.registerClass<ContestRace>("ContestRace");
+    library.registerClass<HallOfFame>("HallOfFame");
+    library.registerClass<HighscoreInfo>("HighscoreInfo");
+    library.registerClass<Registration>("Registration");
+    library.registerClass<TrackSelector>("TrackSelector");
+    library.registerClass<Waiter>("Waiter");
+}
+
 } // namespace
 
 void registerLibraryClasses(Library& library) {
@@ -97,6 +112,7 @@ void registerLibraryClasses(Library& library) {
     registerPanels(library);
     registerOnlinePlay(library);
     registerButtons(library);
+    registerMessagingEdition(library);
 }
 
 } // namespace rampiro

@@ -102,6 +102,14 @@ void Main::_init() {
     tweens::delayedCall(*this, Vars::OS == "android" ? STUDIO_SPLASH_SECONDS : BRIEF_SPLASH_SECONDS,
                         [this] { endSplash(); });
     _manageStageEvents();
+    startEdition();
+}
+
+void Main::startEdition() {
+    SlotCarsRaceManager& race = *TL_slotCarsRaceManager;
+    race.addEventListener(SlotCarsEvent::RACE_START, {this, &Main::SlotCarsRaceManager_raceStartHandler});
+    race.addEventListener(SlotCarsEvent::RACE_COMPLETED_FROM_ALL_PLAYERS,
+                          {this, &Main::SlotCarsRaceManager_raceCompletedFromAllPlayersHandler});
     ReplayManager::init();
     loadSharedObjectData();
     showAlert(address::HOME);
@@ -109,7 +117,7 @@ void Main::_init() {
 
 void Main::_resolveTimelineDependancies() {
     TL_mainContainer = &child<Sprite>("mainContainer");
-    TL_playGame = &TL_mainContainer->child<PlayGame>("playGame");
+    TL_playGame = TL_mainContainer->findChild<PlayGame>("playGame");
     TL_slotCarsRaceManager = &TL_mainContainer->child<SlotCarsRaceManager>("slotCarsRaceManager");
     TL_splashScreen = &child("splashScreen");
     TL_splashBrixo = findChild("splashBrixo");
@@ -135,12 +143,9 @@ void Main::listenToRace() {
     SlotCarsRaceManager& race = *TL_slotCarsRaceManager;
     race.addEventListener(SlotCarsEvent::RACE_START_COUNTDOWN,
                           {this, &Main::SlotCarsRaceManager_raceStartCountdownHandler});
-    race.addEventListener(SlotCarsEvent::RACE_START, {this, &Main::SlotCarsRaceManager_raceStartHandler});
     race.addEventListener(SlotCarsEvent::RACE_END, {this, &Main::SlotCarsRaceManager_raceEndHandler},
                           {.priority = RACE_END_PRIORITY});
     race.addEventListener(SlotCarsEvent::CAR_SLIDE, {this, &Main::SlotCarsRaceManager_carSlideHandler});
-    race.addEventListener(SlotCarsEvent::RACE_COMPLETED_FROM_ALL_PLAYERS,
-                          {this, &Main::SlotCarsRaceManager_raceCompletedFromAllPlayersHandler});
     race.addEventListener(SlotCarsEvent::LAP_COMPLETED,
                           {this, &Main::SlotCarsRaceManager_lapCompletedHandler});
 }

@@ -54,7 +54,7 @@ public:
     void disableSounds();
 
     /// Prepares the race and leaves its countdown armed and paused. A retry keeps rails, cars and ghosts.
-    virtual void readyForTheRace(bool retrying = false);
+    void readyForTheRace(bool retrying = false);
     void countDownMustStart();
 
     void loadSharedObjectData();
@@ -63,14 +63,15 @@ public:
 protected:
     Main(const Placement& placement, const Identity& identity);
 
-    /// The start-up, which runs once the main module has loaded.
-    virtual void _init();
+    /// The end of the start-up: the records and notices of the touch editions.
+    virtual void startEdition();
 
     void stopCarSounds();
     void _manageMusic(std::string_view target);
 
 private:
     // Main.cpp
+    void _init();
     void _resolveTimelineDependancies();
     void placeSplash();
     void TopLevel_mainLoadedHandler();
@@ -129,7 +130,7 @@ private:
     void stage_carChangedHandler(const ProjectEvent& event);
 
     Sprite* TL_mainContainer = nullptr;
-    PlayGame* TL_playGame = nullptr;
+    PlayGame* TL_playGame = nullptr; ///< the messaging edition has a race screen of its own
     SlotCarsRaceManager* TL_slotCarsRaceManager = nullptr;
     DisplayObject* TL_splashScreen = nullptr;
     DisplayObject* TL_splashBrixo = nullptr;

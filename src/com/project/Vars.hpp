@@ -173,6 +173,9 @@ public:
     static inline std::string savedReplay; ///< compact
     static inline std::optional<SaveDataParameters> saveDataParameters;
 
+    /// What keeps the user out of the hall of fame: the one track without a time, or 4 for several; else 0.
+    static inline int notTracksCompleted = 0;
+
     /// None for a track that is not one of the contest's.
     static std::optional<int> goodTiming(int contestTrackId);
 

@@ -1,8 +1,10 @@
 #include "com/project/Game.hpp"
 #include "hosts/desktop/DesktopHost.hpp"
 #include "hosts/desktop/Environment.hpp"
+#include "hosts/desktop/Invitation.hpp"
 #include "hosts/native/File.hpp"
 #include "hosts/native/GameFiles.hpp"
+#include "platform/channel/PeerChannel.hpp"
 #include "platform/core/Strings.hpp"
 #include "platform/net/Url.hpp"
 #include "server/Server.hpp"
@@ -31,6 +33,8 @@ struct Choices {
     DesktopOptions desktop{.title = "Rampiro", .icon = "AppIcon"};
     GameOptions game;
     std::optional<Size> stage;
+    std::optional<Invitation> invitation;
+    std::string code;
     bool oneModule = false;
     bool ownServer = true;
 };
@@ -99,7 +103,7 @@ void addOptions(CLI::App& app, Choices& choices) {
         ->type_name("WxH");
     app.add_option_function<std::string>(
            "--edition", [&](const auto& name) { choices.game.edition = readEdition(name); },
-           "android-tablet (the default), ios-tablet, ios-phone or tabletos-tablet")
+           "android-tablet (the default), ios-tablet, ios-phone, tabletos-tablet or messenger")
         ->type_name("NAME");
     app.add_option("--data-dir", desktop.dataFolder,
                    "Where records are kept, instead of ~/.local/share/rampiro")
@@ -113,14 +117,67 @@ void addOptions(CLI::App& app, Choices& choices) {
     app.add_flag("--verbose", desktop.verbose, "Write the debug output to the terminal");
 }
 
+void addInvitation(CLI::App& app, Choices& choices) {
+    const auto add = [&](const std::string& name, native::EnetLink::Role role, const char* meaning) {
+        const auto read = [&choices, name, role](const std::string& text) {
+            choices.invitation = Invitation::read(role, text);
+            if (!choices.invitation) {
+                throw CLI::ValidationError(name, text + " is not an address such as 192.168.1.7:4040");
+            }
+        };
+        return app.add_option_function<std::string>(name, read, meaning);
+    };
+    CLI::Option* invite = add("--invite", native::EnetLink::Role::Inviter, "Wait for a friend, and print what they need");
+    CLI::Option* join = add("--join", native::EnetLink::Role::Invited, "Take up a friend's invitation");
+    CLI::Option* code = app.add_option("--code", choices.code, "The invitation's code, instead of a random one");
+    invite->type_name("[HOST:]PORT")->excludes(join);
+    join->type_name("HOST:PORT")->needs(code);
+    code->type_name("CODE")->check([](const std::string& text) {
+        return Invitation::isCode(text) ? "" : "a code is 1 to 64 letters, digits, hyphens and underscores";
+    });
+    for (CLI::Option* option : {invite, join, code}) {
+        option->group("With --edition messenger");
+    }
+
+    app.callback([&choices] {
+        if (choices.invitation && choices.game.edition != Edition::Messenger) {
+            throw CLI::ValidationError("--invite and --join need --edition messenger");
+        }
+        if (!choices.invitation && !choices.code.empty()) {
+            throw CLI::ValidationError("--code needs --invite or --join");
+        }
+    });
+}
+
+/// Unless they are given another, both players use the inviter's own server.
+void meet(std::optional<native::EnetLink>& link, Choices& choices) {
+    Invitation& invitation = *choices.invitation;
+    invitation.code = choices.code.empty() ? native::EnetLink::randomCode() : choices.code;
+    link.emplace(invitation.role, invitation.endpoint, invitation.code);
+    PeerChannel::instance().attach(*link);
+
+    if (link->isInviter()) {
+        invitation.endpoint.port = link->port();
+        std::cout << "Your friend joins with:\n  " << invitation.friendsCommand()
+                  << (choices.ownServer ? "" : " --server " + choices.game.serverUrl) << std::endl;
+    } else if (std::exchange(choices.ownServer, false)) {
+        choices.game.serverUrl = invitation.serverUrl();
+    }
+}
+
 /// The game can do without: its charts then show their connection error.
 void startOwnServer(std::optional<server::Server>& server, Choices& choices) {
+    server::ServerOptions options{.dataFolder = choices.desktop.dataFolder / "server",
+                                  .mainModule = native::gameFolder() / outermostModulePath(false)};
+    if (choices.invitation) {
+        // The friend's machine reaches this one, so it holds nothing of the player's other games.
+        const auto& [host, port] = choices.invitation->endpoint;
+        options = {.dataFolder = choices.desktop.dataFolder / "contest", .host = host.empty() ? "0.0.0.0" : host, .port = port};
+    }
     try {
         native::makePrivateFolder(choices.desktop.dataFolder);
-        server.emplace(
-            server::ServerOptions{.dataFolder = choices.desktop.dataFolder / "server",
-                                  .mainModule = native::gameFolder() / outermostModulePath(false)});
-        choices.game.serverUrl = server->url();
+        server.emplace(options);
+        choices.game.serverUrl = choices.invitation ? choices.invitation->serverUrl() : server->url();
     } catch (const std::runtime_error& error) {
         std::cerr << "rampiro: Playing without charts: " << error.what() << '\n';
     }
@@ -134,13 +191,19 @@ int play(Choices choices) {
         return choices.stage.value_or(stageSizeFor(choices.game.edition, screen));
     };
     std::optional<server::Server> server;
+    std::optional<native::EnetLink> link;
     DesktopHost host(choices.desktop);
+    if (choices.invitation) {
+        meet(link, choices);
+    }
     if (choices.ownServer) {
         startOwnServer(server, choices);
     }
     installGame(host.runtime(), choices.game);
     host.launch(outermostModulePath(!choices.oneModule));
-    return host.run();
+    const int exitCode = host.run();
+    PeerChannel::instance().close();
+    return exitCode;
 }
 
 int run(int argumentCount, char** arguments) {
@@ -149,6 +212,7 @@ int run(int argumentCount, char** arguments) {
     app.footer(KEYS);
     addOptions(app, choices);
     addAddresses(app, choices);
+    addInvitation(app, choices);
     try {
         app.parse(argumentCount, arguments);
     } catch (const CLI::Success& help) {

@@ -18,7 +18,7 @@ inline constexpr std::string_view HIGHSCORE = "highscore";
 inline constexpr std::string_view SETTINGS = "settings";
 inline constexpr std::string_view CREDITS = "credits";
 
-/// The messaging edition's. No screen owns it.
+/// The messaging edition's.
 inline constexpr std::string_view REGISTRATION = "registration";
 
 /// Never announced: the race overlay borrows the shared buttons under this name.
