@@ -3,6 +3,7 @@
 
 #include "platform/core/Trace.hpp"
 #include "sheets/ContactSheet.hpp"
+#include "sheets/MessengerTour.hpp"
 #include "sheets/Tour.hpp"
 
 #include <sys/wait.h>
@@ -33,6 +34,7 @@ constexpr Run RUNS[] = {
     {"large-tablet-en", Edition::AndroidTablet, "en", {1280, 800}, 1},
     {"ios-tablet-it", Edition::IosTablet, "it", {1024, 768}, 1},
     {"full-hd-en", Edition::AndroidTablet, "en", {1280, 720}, 1.5},
+    {"messenger", Edition::Messenger, "it", {1280, 800}, 1},
 };
 
 void play(const Run& run, const Path& folder) {
@@ -46,7 +48,11 @@ void play(const Run& run, const Path& folder) {
     host.runtime().setRandomSource(
         [engine = std::mt19937()]() mutable { return std::uniform_real_distribution()(engine); });
 
-    sheets::Tour(host, folder).run({.edition = run.edition});
+    if (run.edition == Edition::Messenger) {
+        sheets::MessengerTour(host, folder).run();
+    } else {
+        sheets::Tour(host, folder).run({.edition = run.edition});
+    }
     sheets::writeContactSheet(folder, folder.string() + ".png");
 }
 
