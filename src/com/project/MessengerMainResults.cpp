@@ -3,7 +3,7 @@
 #include "com/project/ServerServices.hpp"
 #include "com/project/Vars.hpp"
 #include "com/project/sections/ContestRace.hpp"
-#include "com/project/slot_car_racing/cars/Car.hpp"
+#include "com/project/slot_car_racing/tracks/TrackController.hpp"
 #include "com/project/slot_car_racing/race/SlotCarsRaceManager.hpp"
 
 namespace rampiro {
@@ -43,6 +43,11 @@ int playerNumber() {
     return SlotCarsRaceManager::instance().userPlayerNumber;
 }
 
+bool hasCrossedTheLine() {
+    const TrackModel& model = SlotCarsRaceManager::instance().trackController()->model;
+    return model.snapshotOf(*model.firstCar)->raceIsJustFinished;
+}
+
 /// Whether the dialog is waiting for that service. The hall of fame and the race's start look after their own.
 bool isAwaited(std::string_view service) {
     if (service == ServerServiceEvent::IS_LOGGED) {
@@ -55,7 +60,7 @@ bool isAwaited(std::string_view service) {
 
 void MessengerMain::raceResult(bool isWinner) {
     Vars::savedRaceResult = isWinner;
-    if (!Vars::player(1).carInstance->raceCompleted) {
+    if (!hasCrossedTheLine()) {
         // Without a time there is nothing to save.
         leaveFor(address::HIGHSCORE);
         showResult(false);

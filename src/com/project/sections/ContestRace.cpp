@@ -21,9 +21,8 @@ constexpr int RAILS = 2;
 /// The player's car on each track, as the chooser shows it.
 constexpr std::array<int, 3> OWN_CARS{1, 2, 3};
 
-/// The other's car is only an estimate, and passes through the player's: it is pale, and half there.
-constexpr int REMOTE_CAR = 8;
-constexpr double REMOTE_CAR_ALPHA = 0.75;
+/// Unlike any of those.
+constexpr int REMOTE_CAR = 4;
 
 /// Either side of straight up.
 constexpr double NEEDLE_SWEEP_DEGREES = 120;
@@ -67,7 +66,6 @@ void ContestRace::lineUp(const std::shared_ptr<TrackView>& track) {
     seat(Vars::player(1), _cars[0], ownCar);
     seat(Vars::player(2), _cars[1], REMOTE_CAR);
     _cars[1]->valid = true;
-    _cars[1]->TL_skin->setAlpha(REMOTE_CAR_ALPHA);
 
     SlotCarsRaceManager& manager = SlotCarsRaceManager::instance();
     manager.carsNumber = Vars::trackNumberOfRails = RAILS;
