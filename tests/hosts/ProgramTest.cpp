@@ -28,7 +28,9 @@ TEST(Program, HelpListsOptionsAndKeys) {
 TEST(Program, ABadOptionGetsOneClearLine) {
     for (const char* options :
          {"--fast", "--stage", "--stage 800", "--stage 0x600", "--stage 800x600x2", "--edition watch",
-          "--param novalue", "--server file:///etc", "--game-page x"}) {
+          "--param novalue", "--server file:///etc", "--game-page x", "--invite 4040",
+          "--invite 65536 --edition messenger", "--join 127.0.0.1:4040 --edition messenger",
+          "--join 4040 --code A --edition messenger", "--code A"}) {
         std::vector<std::string> words = split(options, ' ');
         words.insert(words.begin(), PROGRAM);
         ChildProcess game(words);

@@ -35,8 +35,11 @@ std::string Contestant::dialog() const {
 
 void Contestant::press(std::string_view label) {
     const Waiter& waiter = MessengerMain::root().waiter();
-    await([&] { return waiter.isOpen() && waiter.visible() && waiter.child<Sprite>("buttons").findChild(label); },
-          "the button " + std::string(label));
+    await(
+        [&] {
+            return waiter.isOpen() && waiter.visible() && waiter.child<Sprite>("buttons").findChild(label);
+        },
+        "the button " + std::string(label));
     tap("waiter/buttons/" + std::string(label));
 }
 
@@ -82,7 +85,8 @@ void Contestant::race(double topSpeed, int frames) {
 
 void Contestant::await(const headless::DrivenHost::Condition& condition, const std::string& what) {
     if (!_host.waitUntil(condition, PATIENCE)) {
-        throw std::runtime_error("[Contestant] did not reach " + what + "; the dialog says \"" + dialog() + "\"");
+        throw std::runtime_error("[Contestant] did not reach " + what + "; the dialog says \"" + dialog() +
+                                 "\"");
     }
 }
 

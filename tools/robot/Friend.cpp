@@ -14,8 +14,9 @@ Friend::Friend(Role role) {
 
     channel.addEventListener(ChannelEvent::DATA_RECEIVED,
                              [this](const ChannelEvent& event) { _messages.push_back(event.data); });
-    channel.addEventListener(ChannelEvent::REQUEST_ACCOMPLISHED,
-                             [this](const ChannelEvent& event) { answers.push_back(event.value("response")); });
+    channel.addEventListener(ChannelEvent::REQUEST_ACCOMPLISHED, [this](const ChannelEvent& event) {
+        answers.push_back(event.value("response"));
+    });
     channel.addEventListener(ChannelEvent::WILL_BE_UPDATED,
                              [this](ChannelEvent& event) { event.data["averageSpeed"] = _averageSpeed; });
 }

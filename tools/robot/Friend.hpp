@@ -16,7 +16,9 @@ public:
     explicit Friend(Role role);
 
     void ask() { channel.request(INVITATION); }
-    void answer(std::string response) { channel.answerRequest(INVITATION, {{"response", std::move(response)}}); }
+    void answer(std::string response) {
+        channel.answerRequest(INVITATION, {{"response", std::move(response)}});
+    }
     void say(std::string type, ChannelData fields = {});
     void leave() { _link.hangUp(); }
 

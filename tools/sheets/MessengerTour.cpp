@@ -23,8 +23,9 @@ std::string standing(const std::string& name, int score, int secondTime) {
 std::string hallOfFame() {
     std::string users;
     int score = 12480;
-    for (const char* name : {"Saetta", "Maria Vittoria", "nonno_sprint", "Niccolò", "WWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWW",
-                             "Gigi 77", "La Freccia del Sud", "ele", "Piede di piombo", "Tartaruga"}) {
+    for (const char* name :
+         {"Saetta", "Maria Vittoria", "nonno_sprint", "Niccolò", "WWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWW",
+          "Gigi 77", "La Freccia del Sud", "ele", "Piede di piombo", "Tartaruga"}) {
         users += "<user>" + standing(name, score, 52000 - score * 2 / 3) + "</user>";
         score = score * 5 / 7;
     }
@@ -105,7 +106,8 @@ void MessengerTour::saveResult() {
     shoot("registration");
 
     _host.http().reply("register", reply("OK"));
-    _host.http().reply("isLogged", reply("OK", standing("Anna", 273, -1) + "<highScorePosition>-1</highScorePosition>"));
+    _host.http().reply("isLogged",
+                       reply("OK", standing("Anna", 273, -1) + "<highScorePosition>-1</highScorePosition>"));
     _player.tap("registration/registerButton");
     shoot("saved");
     _player.press("Classifica");
@@ -115,7 +117,8 @@ void MessengerTour::saveResult() {
 void MessengerTour::shoot(std::string_view title) {
     _host.advance(FADE_MILLISECONDS);
     ++_shots;
-    _host.saveFrame(_folder / ((_shots < 10 ? "0" : "") + std::to_string(_shots) + "-" + std::string(title) + ".png"));
+    _host.saveFrame(_folder /
+                    ((_shots < 10 ? "0" : "") + std::to_string(_shots) + "-" + std::string(title) + ".png"));
 }
 
 } // namespace rampiro::sheets

@@ -11,7 +11,8 @@ namespace rampiro::sheets {
 /// every kind of dialog.
 class MessengerTour {
 public:
-    MessengerTour(headless::HeadlessHost& host, std::filesystem::path folder) : _host(host), _folder(std::move(folder)) {}
+    MessengerTour(headless::HeadlessHost& host, std::filesystem::path folder)
+        : _host(host), _folder(std::move(folder)) {}
 
     void run();
 

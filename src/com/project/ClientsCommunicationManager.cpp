@@ -53,7 +53,8 @@ void ClientsCommunicationManager::register_() {
     channel.ping();
     channel.pingEvery(PING_PERIOD);
 
-    ServerServices::addEventListener(ServerServiceEvent::RACE_WILL_START, &ServerServices_raceWillStartHandler);
+    ServerServices::addEventListener(ServerServiceEvent::RACE_WILL_START,
+                                     &ServerServices_raceWillStartHandler);
     ServerServices::addEventListener(ServerServiceEvent::FAILED, &ServerServices_raceWillStartHandler);
 
     SlotCarsRaceManager& manager = SlotCarsRaceManager::instance();
@@ -62,7 +63,8 @@ void ClientsCommunicationManager::register_() {
 }
 
 bool ClientsCommunicationManager::usersAreConnected() {
-    return !remoteAppClosed && PeerChannel::instance().connectionType() != PeerChannel::ConnectionType::Disconnected;
+    return !remoteAppClosed &&
+           PeerChannel::instance().connectionType() != PeerChannel::ConnectionType::Disconnected;
 }
 
 void ClientsCommunicationManager::askRemoteClientToPlay() {
@@ -72,7 +74,8 @@ void ClientsCommunicationManager::askRemoteClientToPlay() {
         waiter.waitingFor("askRemoteClientToPlay");
         PeerChannel::instance().request(INVITATION);
     } else if (_phase == Phase::Idle) {
-        waiter.okAlert(remoteAppClosed ? "askRemoteClientToPlayRemoteAppClosed" : "askRemoteClientToPlayImpossible");
+        waiter.okAlert(remoteAppClosed ? "askRemoteClientToPlayRemoteAppClosed"
+                                       : "askRemoteClientToPlayImpossible");
     }
 }
 
@@ -143,7 +146,8 @@ void ClientsCommunicationManager::channel_dataReceivedHandler(const ChannelEvent
 
 void ClientsCommunicationManager::channel_remoteAppClosedHandler() {
     remoteAppClosed = true;
-    const bool hasAResult = _phase >= Phase::Finished || (_phase == Phase::Racing && _race.remoteClientEndRace);
+    const bool hasAResult =
+        _phase >= Phase::Finished || (_phase == Phase::Racing && _race.remoteClientEndRace);
     if (hasAResult) {
         remoteClosedTheRace();
     } else if (_phase != Phase::Idle) {

@@ -9,10 +9,11 @@ namespace rampiro {
 class ServerServiceEvent;
 
 /// Takes the two clients of the messaging edition through a race together, from the invitation to the result
-/// (docs/messenger.md). Either player may ask the other; the inviting client chooses the track and names the race.
+/// (docs/messenger.md). Either player may ask the other; the inviting client chooses the track and names the
+/// race.
 ///
-/// What the other client says counts only in the phase where it belongs, and every phase in which a player can
-/// only wait has an end.
+/// What the other client says counts only in the phase where it belongs, and every phase in which a player
+/// can only wait has an end.
 class ClientsCommunicationManager : public StaticOnly<ClientsCommunicationManager> {
 public:
     enum class Phase {
@@ -23,7 +24,7 @@ public:
         LoadingTrack,
         Starting, ///< telling the server, and waiting for the countdown
         Racing,
-        Finished,  ///< waiting for the other to finish
+        Finished, ///< waiting for the other to finish
         TimeIsUp, ///< waiting for the other's last word
     };
 

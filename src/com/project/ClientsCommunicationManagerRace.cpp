@@ -29,7 +29,8 @@ constexpr std::array<UpdateSeries, 4> SERIES{{
 constexpr double SILENCE_SECONDS = 9;
 
 auto findSeries(std::string_view name) {
-    return std::find_if(SERIES.begin(), SERIES.end(), [name](const auto& series) { return series.name == name; });
+    return std::find_if(SERIES.begin(), SERIES.end(),
+                        [name](const auto& series) { return series.name == name; });
 }
 
 void start(const UpdateSeries& series) {
@@ -132,7 +133,7 @@ void ClientsCommunicationManager::checkifBothClientFinishedRace() {
 
     // Both clients compare the same two numbers, those that they sent each other.
     const bool faster = PeerChannel::instance().isInviter() ? _race.localSpeed >= _race.remoteSpeed
-                                                        : _race.localSpeed > _race.remoteSpeed;
+                                                            : _race.localSpeed > _race.remoteSpeed;
     enter(Phase::Idle);
     userIsSaving = true;
     MessengerMain::root().raceResult(faster || _race.remoteUserClosedTheRace);

@@ -24,7 +24,8 @@ bool isContestTrack(int trackId) {
 }
 
 bool isRaceId(std::string_view text) {
-    return !text.empty() && text.size() <= LONGEST_RACE_ID && text.find_first_not_of("0123456789") == std::string_view::npos;
+    return !text.empty() && text.size() <= LONGEST_RACE_ID &&
+           text.find_first_not_of("0123456789") == std::string_view::npos;
 }
 
 } // namespace
@@ -64,7 +65,8 @@ void ClientsCommunicationManager::remoteLoadedTheTrack(const ChannelEvent& messa
 }
 
 void ClientsCommunicationManager::remoteNamedTheRace(const ChannelEvent& message) {
-    if (_phase == Phase::LoadingTrack && !isInviter() && _race.localTrackLoaded && isRaceId(message.value("raceId"))) {
+    if (_phase == Phase::LoadingTrack && !isInviter() && _race.localTrackLoaded &&
+        isRaceId(message.value("raceId"))) {
         ServerServices::raceId = message.value("raceId");
         callRaceWillStart();
     }

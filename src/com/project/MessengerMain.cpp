@@ -37,7 +37,8 @@ MessengerMain& MessengerMain::root() {
 
 MessengerMain::MessengerMain(const Placement& placement)
     : Main(placement, {"messenger", "desktop", "com.rampiro.messenger.app"}),
-      TL_waiter(mainContainer().child<Waiter>("waiter")), _raceScreen(mainContainer().child<ContestRace>("playGame")),
+      TL_waiter(mainContainer().child<Waiter>("waiter")),
+      _raceScreen(mainContainer().child<ContestRace>("playGame")),
       TL_sectionButtons(mainContainer().child<Sprite>("sectionButtons")),
       TL_playingGameButtons(mainContainer().child<Sprite>("playingGameButtons")),
       TL_playButton(mainContainer().child("playButton")), _barTop(TL_sectionButtons.y()) {
@@ -71,7 +72,8 @@ void MessengerMain::loadTrack(int trackId) {
         LoadingManager::add("assets/modules/" + id + "." + std::string(Module::EXTENSION), id, this);
     }
     // A module that failed once gets another chance.
-    const auto load = LoadingManager::getContent(id, this).object ? LoadingManager::load : LoadingManager::reload;
+    const auto load =
+        LoadingManager::getContent(id, this).object ? LoadingManager::load : LoadingManager::reload;
     load(id, this, {this, &MessengerMain::trackLoading});
 }
 
@@ -93,16 +95,18 @@ void MessengerMain::breakOff(std::string_view alertId) {
 
 void MessengerMain::startEdition() {
     PeerChannel::instance().init();
-    PeerChannel::instance().addEventListener(ChannelEvent::CONNECTION_TYPE_CHANGED, {this, &MessengerMain::showConnection});
+    PeerChannel::instance().addEventListener(ChannelEvent::CONNECTION_TYPE_CHANGED,
+                                             {this, &MessengerMain::showConnection});
     PeerChannel::instance().addEventListener(ChannelEvent::INITIALISATION_ERROR,
-                                         {this, [this] { TL_waiter.okAlert("serverProblem"); }});
+                                             {this, [this] { TL_waiter.okAlert("serverProblem"); }});
     Protocol::register_();
 
     ServerServices::registerServices();
     for (const std::string_view service : ServerServices::SERVICES) {
         ServerServices::addEventListener(service, {this, &MessengerMain::ServerServices_serviceHandler});
     }
-    ServerServices::addEventListener(ServerServiceEvent::FAILED, {this, &MessengerMain::ServerServices_serviceHandler});
+    ServerServices::addEventListener(ServerServiceEvent::FAILED,
+                                     {this, &MessengerMain::ServerServices_serviceHandler});
 
     bindButtons();
     showConnection();

@@ -3,8 +3,8 @@
 #include "com/project/ServerServices.hpp"
 #include "com/project/Vars.hpp"
 #include "com/project/sections/ContestRace.hpp"
-#include "com/project/slot_car_racing/tracks/TrackController.hpp"
 #include "com/project/slot_car_racing/race/SlotCarsRaceManager.hpp"
+#include "com/project/slot_car_racing/tracks/TrackController.hpp"
 
 namespace rampiro {
 
@@ -48,7 +48,8 @@ bool hasCrossedTheLine() {
     return model.snapshotOf(*model.firstCar)->raceIsJustFinished;
 }
 
-/// Whether the dialog is waiting for that service. The hall of fame and the race's start look after their own.
+/// Whether the dialog is waiting for that service. The hall of fame and the race's start look after their
+/// own.
 bool isAwaited(std::string_view service) {
     if (service == ServerServiceEvent::IS_LOGGED) {
         return Protocol::userIsSaving;
@@ -72,7 +73,8 @@ void MessengerMain::raceResult(bool isWinner) {
     stopCarSounds();
 
     const auto time = static_cast<int>(Vars::savedRaceTiming);
-    if (const std::optional<int> goodTime = Vars::goodTiming(Vars::trackIdNow); goodTime && time < *goodTime) {
+    if (const std::optional<int> goodTime = Vars::goodTiming(Vars::trackIdNow);
+        goodTime && time < *goodTime) {
         TL_waiter.goodTime(time, *goodTime, [this] { goodTimeOk(); });
     } else {
         goodTimeOk();
@@ -104,8 +106,8 @@ void MessengerMain::goodTimeOk() {
 }
 
 void MessengerMain::userMustLoginToSave(const ServerServiceEvent& reply) {
-    Vars::saveDataParameters = {playerNumber(), Vars::trackIdNow, Vars::savedRaceTiming, Vars::savedRaceResult,
-                                Vars::savedReplay};
+    Vars::saveDataParameters = {playerNumber(), Vars::trackIdNow, Vars::savedRaceTiming,
+                                Vars::savedRaceResult, Vars::savedReplay};
     if (reply.isOk()) {
         callSaveData();
         return;
@@ -148,8 +150,8 @@ void MessengerMain::playAgain() {
 void MessengerMain::callSaveData() {
     TL_waiter.waitingFor("serverSaving");
     const Vars::SaveDataParameters race = std::exchange(Vars::saveDataParameters, std::nullopt).value();
-    ServerServices::saveData(race.playerNumber, race.trackId, static_cast<int>(race.raceTiming), race.isWinner,
-                             race.replay);
+    ServerServices::saveData(race.playerNumber, race.trackId, static_cast<int>(race.raceTiming),
+                             race.isWinner, race.replay);
 }
 
 void MessengerMain::allDataIsSaved() {
@@ -158,7 +160,8 @@ void MessengerMain::allDataIsSaved() {
 }
 
 void MessengerMain::showResult(bool isWinner) {
-    TL_waiter.freeAlert(RESULT_TITLE, isWinner ? WIN_SAVED : LOSS_SAVED, {{"Classifica", [this] { playAgain(); }}});
+    TL_waiter.freeAlert(RESULT_TITLE, isWinner ? WIN_SAVED : LOSS_SAVED,
+                        {{"Classifica", [this] { playAgain(); }}});
 }
 
 } // namespace rampiro

@@ -34,7 +34,8 @@ ServerServices::Profile ServerServices::Profile::read(const Xml& element) {
             element.childText("username"),
             element.childText("score"),
             element.childText("wins"),
-            {element.childText("track1BestTime"), element.childText("track2BestTime"), element.childText("track3BestTime")},
+            {element.childText("track1BestTime"), element.childText("track2BestTime"),
+             element.childText("track3BestTime")},
             element.childText("highScorePosition")};
 }
 
@@ -42,7 +43,8 @@ void ServerServices::registerServices() {
     profile = {};
     for (const std::string_view service : SERVICES) {
         const std::string name(service);
-        LoadingManager::add(GameOptions::current().serverUrl + "/pellixServices/" + name + ".aspx", name, owner(),
+        LoadingManager::add(GameOptions::current().serverUrl + "/pellixServices/" + name + ".aspx", name,
+                            owner(),
                             {.preventCaching = true, .indicatedExtension = LoadingManager::XML_TYPE});
     }
 }
@@ -74,7 +76,8 @@ void ServerServices::register_(const Applicant& applicant) {
 }
 
 void ServerServices::hallOfFame(int limit, bool pretty) {
-    call(ServerServiceEvent::HALL_OF_FAME, FormVariables{{"limit", std::to_string(limit)}, {"pretty", toText(pretty)}});
+    call(ServerServiceEvent::HALL_OF_FAME,
+         FormVariables{{"limit", std::to_string(limit)}, {"pretty", toText(pretty)}});
 }
 
 void ServerServices::raceWillStart(int playerNumber, int trackId) {
@@ -82,14 +85,16 @@ void ServerServices::raceWillStart(int playerNumber, int trackId) {
 }
 
 void ServerServices::raceEnded(int playerNumber, int trackId, int raceTiming) {
-    call(ServerServiceEvent::RACE_ENDED, withRace(playerNumber, trackId, {{"raceTiming", std::to_string(raceTiming)}}));
+    call(ServerServiceEvent::RACE_ENDED,
+         withRace(playerNumber, trackId, {{"raceTiming", std::to_string(raceTiming)}}));
 }
 
 void ServerServices::saveData(int playerNumber, int trackId, int raceTiming, bool isWinner,
                               const std::string& replay) {
-    call(ServerServiceEvent::SAVE_DATA,
-         withRace(playerNumber, trackId,
-                  {{"raceTiming", std::to_string(raceTiming)}, {"isWinner", toText(isWinner)}, {"replay", replay}}));
+    call(ServerServiceEvent::SAVE_DATA, withRace(playerNumber, trackId,
+                                                 {{"raceTiming", std::to_string(raceTiming)},
+                                                  {"isWinner", toText(isWinner)},
+                                                  {"replay", replay}}));
 }
 
 void ServerServices::call(std::string_view service, std::optional<FormVariables> fields) {
@@ -107,8 +112,9 @@ void ServerServices::call(std::string_view service, std::optional<FormVariables>
 }
 
 FormVariables ServerServices::withRace(int playerNumber, int trackId, FormVariables fields) {
-    fields.insert(
-        {{"playerNumber", std::to_string(playerNumber)}, {"trackId", std::to_string(trackId)}, {"raceId", raceId}});
+    fields.insert({{"playerNumber", std::to_string(playerNumber)},
+                   {"trackId", std::to_string(trackId)},
+                   {"raceId", raceId}});
     return fields;
 }
 

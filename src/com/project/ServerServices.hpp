@@ -16,9 +16,8 @@ class LoadingEvent;
 class ServerServices : public StaticOnly<ServerServices> {
 public:
     static constexpr std::array<std::string_view, 7> SERVICES{
-        ServerServiceEvent::IS_LOGGED,       ServerServiceEvent::LOGIN,
-        ServerServiceEvent::REGISTER,        ServerServiceEvent::HALL_OF_FAME,
-        ServerServiceEvent::RACE_WILL_START, ServerServiceEvent::RACE_ENDED,
+        ServerServiceEvent::IS_LOGGED,    ServerServiceEvent::LOGIN,           ServerServiceEvent::REGISTER,
+        ServerServiceEvent::HALL_OF_FAME, ServerServiceEvent::RACE_WILL_START, ServerServiceEvent::RACE_ENDED,
         ServerServiceEvent::SAVE_DATA};
 
     /// A user's standing, in the server's own texts. "-1" stands for no time and for no position.
@@ -58,12 +57,15 @@ public:
     static void hallOfFame(int limit = 10, bool pretty = true);
     static void raceWillStart(int playerNumber, int trackId);
     static void raceEnded(int playerNumber, int trackId, int raceTiming);
-    static void saveData(int playerNumber, int trackId, int raceTiming, bool isWinner, const std::string& replay);
+    static void saveData(int playerNumber, int trackId, int raceTiming, bool isWinner,
+                         const std::string& replay);
 
-    static void addEventListener(std::string_view type, const Listener& listener, ListenerOptions options = {}) {
+    static void addEventListener(std::string_view type, const Listener& listener,
+                                 ListenerOptions options = {}) {
         _hub.addEventListener(type, listener, options);
     }
-    static void removeEventListener(std::string_view type, const Listener& listener, bool useCapture = false) {
+    static void removeEventListener(std::string_view type, const Listener& listener,
+                                    bool useCapture = false) {
         _hub.removeEventListener(type, listener, useCapture);
     }
     static bool dispatchEvent(ServerServiceEvent event) { return _hub.dispatchEvent(std::move(event)); }

@@ -51,17 +51,21 @@ std::optional<Invitation> Invitation::read(native::EnetLink::Role role, std::str
 }
 
 bool Invitation::isCode(std::string_view text) {
-    const auto isPlain = [](unsigned char letter) { return std::isalnum(letter) != 0 || letter == '-' || letter == '_'; };
-    return !text.empty() && text.size() <= native::EnetLink::LONGEST_CODE && std::ranges::all_of(text, isPlain);
+    const auto isPlain = [](unsigned char letter) {
+        return std::isalnum(letter) != 0 || letter == '-' || letter == '_';
+    };
+    return !text.empty() && text.size() <= native::EnetLink::LONGEST_CODE &&
+           std::ranges::all_of(text, isPlain);
 }
 
 std::string Invitation::serverUrl() const {
-    return "http://" + (endpoint.host.empty() ? LOOPBACK : endpoint.host) + ":" + std::to_string(endpoint.port);
+    return "http://" + (endpoint.host.empty() ? LOOPBACK : endpoint.host) + ":" +
+           std::to_string(endpoint.port);
 }
 
 std::string Invitation::friendsCommand() const {
-    return "rampiro --edition messenger --join " + (endpoint.host.empty() ? ownAddress() : endpoint.host) + ":" +
-           std::to_string(endpoint.port) + " --code " + code;
+    return "rampiro --edition messenger --join " + (endpoint.host.empty() ? ownAddress() : endpoint.host) +
+           ":" + std::to_string(endpoint.port) + " --code " + code;
 }
 
 } // namespace rampiro::desktop

@@ -4,8 +4,8 @@
 
 namespace rampiro::desktop {
 
-/// Where the two players of the messaging edition meet, as one of them sees it. The channel takes the UDP port,
-/// and the inviter's own server the TCP port of the same number.
+/// Where the two players of the messaging edition meet, as one of them sees it. The channel takes the UDP
+/// port, and the inviter's own server the TCP port of the same number.
 struct Invitation {
     /// Reads "HOST:PORT". The inviter may leave out the host, and give port 0 for any free one.
     static std::optional<Invitation> read(native::EnetLink::Role role, std::string_view address);

@@ -127,9 +127,11 @@ void addInvitation(CLI::App& app, Choices& choices) {
         };
         return app.add_option_function<std::string>(name, read, meaning);
     };
-    CLI::Option* invite = add("--invite", native::EnetLink::Role::Inviter, "Wait for a friend, and print what they need");
+    CLI::Option* invite =
+        add("--invite", native::EnetLink::Role::Inviter, "Wait for a friend, and print what they need");
     CLI::Option* join = add("--join", native::EnetLink::Role::Invited, "Take up a friend's invitation");
-    CLI::Option* code = app.add_option("--code", choices.code, "The invitation's code, instead of a random one");
+    CLI::Option* code =
+        app.add_option("--code", choices.code, "The invitation's code, instead of a random one");
     invite->type_name("[HOST:]PORT")->excludes(join);
     join->type_name("HOST:PORT")->needs(code);
     code->type_name("CODE")->check([](const std::string& text) {
@@ -172,7 +174,9 @@ void startOwnServer(std::optional<server::Server>& server, Choices& choices) {
     if (choices.invitation) {
         // The friend's machine reaches this one, so it holds nothing of the player's other games.
         const auto& [host, port] = choices.invitation->endpoint;
-        options = {.dataFolder = choices.desktop.dataFolder / "contest", .host = host.empty() ? "0.0.0.0" : host, .port = port};
+        options = {.dataFolder = choices.desktop.dataFolder / "contest",
+                   .host = host.empty() ? "0.0.0.0" : host,
+                   .port = port};
     }
     try {
         native::makePrivateFolder(choices.desktop.dataFolder);

@@ -103,8 +103,9 @@ struct EnetLink::Session {
         }
         if (&peer == inviter && !wasOpened) {
             return Arrival{Arrival::Kind::Failed,
-                           reason == REFUSED ? "The invitation was refused: the code is wrong, or has been used"
-                                             : "Nobody answers at the invitation's address"};
+                           reason == REFUSED
+                               ? "The invitation was refused: the code is wrong, or has been used"
+                               : "Nobody answers at the invitation's address"};
         }
         return std::nullopt;
     }
@@ -179,7 +180,8 @@ void EnetLink::send(const std::string& message) {
 std::optional<Arrival> EnetLink::receive() {
     _session->dropSilentCallers();
     ENetEvent event;
-    for (int count = 0; count < MOST_EVENTS_A_TURN && enet_host_service(_session->host.get(), &event, 0) > 0; ++count) {
+    for (int count = 0; count < MOST_EVENTS_A_TURN && enet_host_service(_session->host.get(), &event, 0) > 0;
+         ++count) {
         if (std::optional<Arrival> arrival = _session->take(event)) {
             return arrival;
         }

@@ -7,7 +7,8 @@
 
 namespace rampiro {
 
-/// What travels between two clients: texts by name. They come from outside, so nothing can be assumed of them.
+/// What travels between two clients: texts by name. They come from outside, so nothing can be assumed of
+/// them.
 using ChannelData = std::map<std::string, std::string, std::less<>>;
 
 /// A notice of the two-player channel.

@@ -130,7 +130,9 @@ void PeerChannel::send(const ChannelMessage& message) {
 }
 
 void PeerChannel::take(const ChannelMessage& message) {
-    const auto announce = [&](std::string_view type) { dispatchEvent(ChannelEvent(type, message.name, message.data)); };
+    const auto announce = [&](std::string_view type) {
+        dispatchEvent(ChannelEvent(type, message.name, message.data));
+    };
     switch (message.kind) {
     case Kind::Data: announce(ChannelEvent::DATA_RECEIVED); break;
     case Kind::Update: announce(ChannelEvent::UPDATE_RECEIVED); break;
@@ -143,7 +145,8 @@ void PeerChannel::take(const ChannelMessage& message) {
     case Kind::Ping:
         send({Kind::Pong,
               {},
-              {{"sent", numberToString(message.number("sent").value_or(0))}, {"heard", numberToString(now())}}});
+              {{"sent", numberToString(message.number("sent").value_or(0))},
+               {"heard", numberToString(now())}}});
         break;
     case Kind::Pong: takePong(message); break;
     case Kind::Start:
@@ -184,7 +187,9 @@ void PeerChannel::takePong(const ChannelMessage& message) {
     }
 
     // The moment goes on the other's clock, so it does not matter how long this message takes.
-    send({Kind::Start, comparison.eventName, {{"moment", numberToString(comparison.moment + comparison.offset)}}});
+    send({Kind::Start,
+          comparison.eventName,
+          {{"moment", numberToString(comparison.moment + comparison.offset)}}});
     scheduleSynchronizedEvent(comparison.eventName, comparison.moment);
     _comparison.reset();
 }

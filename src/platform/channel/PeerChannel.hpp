@@ -9,8 +9,9 @@
 
 namespace rampiro {
 
-/// Keeps the two clients of the messaging edition in step, and announces ChannelEvents. It works over whatever
-/// link the host attaches; without one it is disconnected and does nothing. Times are in milliseconds.
+/// Keeps the two clients of the messaging edition in step, and announces ChannelEvents. It works over
+/// whatever link the host attaches; without one it is disconnected and does nothing. Times are in
+/// milliseconds.
 class PeerChannel : public EventDispatcher {
 public:
     enum class ConnectionType { Disconnected, Direct };
@@ -30,8 +31,8 @@ public:
 
     void sendData(ChannelData data);
 
-    /// The answer comes as REQUEST_ACCOMPLISHED. The one who was asked can answer for as long as the request is
-    /// pending, which ends with the answer or the connection.
+    /// The answer comes as REQUEST_ACCOMPLISHED. The one who was asked can answer for as long as the request
+    /// is pending, which ends with the answer or the connection.
     void request(std::string_view name);
     bool isRequestPending(std::string_view name) const { return _pendingRequest == name; }
     void answerRequest(std::string_view name, ChannelData data);
@@ -40,8 +41,8 @@ public:
     void startUpdates(std::string_view name, double period, int count);
     void invalidateUpdates(std::string_view name);
 
-    /// Announces SYNCHRONIZED_EVENT_STARTED on both clients at the same moment, in place of any event that has
-    /// yet to start. The first half of the delay is for comparing the two clocks.
+    /// Announces SYNCHRONIZED_EVENT_STARTED on both clients at the same moment, in place of any event that
+    /// has yet to start. The first half of the delay is for comparing the two clocks.
     void startSynchronizedEvent(std::string_view name, double delay);
 
     void ping();

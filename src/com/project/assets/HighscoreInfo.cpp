@@ -18,8 +18,9 @@ constexpr std::string_view DASHES = "---";
 constexpr std::size_t LONGEST_TEXT = 128;
 
 std::string timeText(std::string_view milliseconds) {
-    return milliseconds == NONE ? std::string(DASHES)
-                                : HighscoreInfo::convertMillisecondsIntoTime(parseInteger(milliseconds).value_or(0));
+    return milliseconds == NONE
+               ? std::string(DASHES)
+               : HighscoreInfo::convertMillisecondsIntoTime(parseInteger(milliseconds).value_or(0));
 }
 
 } // namespace

@@ -86,7 +86,8 @@ void TrackSelector::rewindAnimations() {
 
 void TrackSelector::fadeTo(double alpha) {
     tweens::killTweensOf(*this);
-    tweens::to(*this, FADE_SECONDS, {tweened(*this, &TrackSelector::totalAlpha, &TrackSelector::setTotalAlpha, alpha)});
+    tweens::to(*this, FADE_SECONDS,
+               {tweened(*this, &TrackSelector::totalAlpha, &TrackSelector::setTotalAlpha, alpha)});
 }
 
 } // namespace rampiro

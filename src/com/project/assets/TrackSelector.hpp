@@ -7,8 +7,8 @@
 
 namespace rampiro {
 
-/// The chooser with which the inviting player picks one of the messaging edition's three tracks. Its first frame
-/// is its hidden state and the rest its entrance; so it is with each track's picture and car.
+/// The chooser with which the inviting player picks one of the messaging edition's three tracks. Its first
+/// frame is its hidden state and the rest its entrance; so it is with each track's picture and car.
 class TrackSelector : public TimelineExtended {
 public:
     static constexpr int TRACKS = 3;

@@ -25,7 +25,8 @@ constexpr std::string_view FIVE_LINES = "<br/><br/><br/><br/>";
 constexpr std::string_view NINE_LINES = "<br/><br/><br/><br/><br/><br/><br/><br/>";
 
 std::optional<std::string_view> find(std::span<const waiterTexts::Text> texts, std::string_view id) {
-    const auto found = std::find_if(texts.begin(), texts.end(), [id](const auto& text) { return text.id == id; });
+    const auto found =
+        std::find_if(texts.begin(), texts.end(), [id](const auto& text) { return text.id == id; });
     return found == texts.end() ? std::nullopt : std::optional(found->html);
 }
 
@@ -66,9 +67,10 @@ std::shared_ptr<Sprite> makeButton(const std::string& label) {
 } // namespace
 
 Waiter::Waiter(const Placement& placement)
-    : SpriteExtended(placement), _titleText(child<TextField>("titleText")), _textText(child<TextField>("textText")),
-      _titleBar(child("titleBar")), _background(child("background")), _loginPanel(child<Sprite>("loginPanel")),
-      _goodTimePanel(child<Sprite>("goodTimePanel")), _buttons(child<Sprite>("buttons")) {
+    : SpriteExtended(placement), _titleText(child<TextField>("titleText")),
+      _textText(child<TextField>("textText")), _titleBar(child("titleBar")), _background(child("background")),
+      _loginPanel(child<Sprite>("loginPanel")), _goodTimePanel(child<Sprite>("goodTimePanel")),
+      _buttons(child<Sprite>("buttons")) {
     setTotalAlpha(0);
     _loginPanel.setVisible(false);
     _goodTimePanel.setVisible(false);
@@ -82,7 +84,8 @@ void Waiter::okAlert(std::string_view id, Handler handler, std::string_view titl
     present(Kind::Message, title, find(waiterTexts::ALERTS, id), {{"Ok", std::move(handler)}});
 }
 
-void Waiter::okKoAlert(std::string_view id, const std::function<void(bool)>& handler, std::string_view title) {
+void Waiter::okKoAlert(std::string_view id, const std::function<void(bool)>& handler,
+                       std::string_view title) {
     const std::optional<std::string_view> question = find(waiterTexts::QUESTIONS, id);
     std::vector<Choice> choices;
     if (question) {
@@ -91,7 +94,8 @@ void Waiter::okKoAlert(std::string_view id, const std::function<void(bool)>& han
     present(Kind::Message, title, question, std::move(choices));
 }
 
-void Waiter::login(const std::function<void(const Credentials&)>& confirm, Handler cancel, std::string_view title) {
+void Waiter::login(const std::function<void(const Credentials&)>& confirm, Handler cancel,
+                   std::string_view title) {
     const auto submit = [this, confirm] {
         if (const Credentials credentials = takeCredentials(); confirm) {
             confirm(credentials);
@@ -152,13 +156,15 @@ void Waiter::layOutButtons() {
     double left = 0;
     for (std::size_t index = 0; index < _choices.size(); ++index) {
         const std::shared_ptr<Sprite> button = makeButton(_choices[index].label);
-        button->child("hotSpot").addEventListener(MouseEvent::CLICK, {this, [this, index] { choose(index); }});
+        button->child("hotSpot").addEventListener(MouseEvent::CLICK,
+                                                  {this, [this, index] { choose(index); }});
         button->setX(left);
         left += button->child("shape").width() + BUTTON_GAP;
         _buttons.addChild(button);
     }
     const Rectangle window = _background.bounds();
-    _buttons.setPosition({std::round(window.x + (window.width - left + BUTTON_GAP) / 2), window.bottom() - BUTTONS_FROM_BOTTOM});
+    _buttons.setPosition({std::round(window.x + (window.width - left + BUTTON_GAP) / 2),
+                          window.bottom() - BUTTONS_FROM_BOTTOM});
 }
 
 void Waiter::choose(std::size_t index) {
@@ -181,7 +187,8 @@ void Waiter::fadeTo(double alpha, double seconds) {
 
 Waiter::Credentials Waiter::takeCredentials() {
     auto& password = _loginPanel.child<TextField>("passwordText");
-    Credentials credentials{std::string(trimmed(_loginPanel.child<TextField>("nicknameText").text())), password.text()};
+    Credentials credentials{std::string(trimmed(_loginPanel.child<TextField>("nicknameText").text())),
+                            password.text()};
     password.setText("");
     return credentials;
 }

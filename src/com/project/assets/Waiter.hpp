@@ -5,8 +5,8 @@
 
 namespace rampiro {
 
-/// The messaging edition's one dialog. Each kind of message replaces the one before and fades the dialog in; a
-/// button fades it out and then calls its handler. Its texts are fixed, in Italian, and chosen by id: an id
+/// The messaging edition's one dialog. Each kind of message replaces the one before and fades the dialog in;
+/// a button fades it out and then calls its handler. Its texts are fixed, in Italian, and chosen by id: an id
 /// that it does not know keeps the text that is there.
 class Waiter : public SpriteExtended {
 public:
@@ -29,7 +29,8 @@ public:
     /// Has no buttons: it stays until it is replaced or hidden.
     void waitingFor(std::string_view id, std::string_view title = "In attesa...");
     void okAlert(std::string_view id, Handler handler = {}, std::string_view title = "Attenzione:");
-    void okKoAlert(std::string_view id, const std::function<void(bool)>& handler, std::string_view title = "Scegli");
+    void okKoAlert(std::string_view id, const std::function<void(bool)>& handler,
+                   std::string_view title = "Scegli");
     void login(const std::function<void(const Credentials&)>& confirm = {}, Handler cancel = {},
                std::string_view title = "Login:");
 
@@ -51,7 +52,8 @@ public:
 private:
     enum class Kind { Message, Login, GoodTime };
 
-    void present(Kind kind, std::string_view title, std::optional<std::string_view> html, std::vector<Choice> choices);
+    void present(Kind kind, std::string_view title, std::optional<std::string_view> html,
+                 std::vector<Choice> choices);
     void layOutButtons();
     void choose(std::size_t index);
     void fadeTo(double alpha, double seconds);

@@ -86,7 +86,9 @@ void ContestRace::lineUp(const std::shared_ptr<TrackView>& track) {
         }
     }
     child("trafficLights").setPosition(TrackFurniture::of(Vars::trackIdNow, false).trafficLights);
-    child<Sprite>("raceCounter").child<Bitmap>("car").setBitmapData(Library::current().picture("CarLarge" + std::to_string(ownCar)));
+    child<Sprite>("raceCounter")
+        .child<Bitmap>("car")
+        .setBitmapData(Library::current().picture("CarLarge" + std::to_string(ownCar)));
     _cars[0]->setSpeed(0);
     updateInstruments();
     showInstruments(true);
@@ -129,7 +131,9 @@ void ContestRace::updateInstruments() {
     counter.child<TextField>("lapText").setText(std::to_string(std::min(snapshot.lap + 1, model.laps)) + "/" +
                                                 std::to_string(model.laps));
     counter.child<TextField>("timeText").setText(Vars::convertRaceTiming(snapshot.raceTiming));
-    child<Sprite>("revCounter").child("needle").setRotation(NEEDLE_SWEEP_DEGREES * (2 * car.speed() / car.maxSpeed - 1));
+    child<Sprite>("revCounter")
+        .child("needle")
+        .setRotation(NEEDLE_SWEEP_DEGREES * (2 * car.speed() / car.maxSpeed - 1));
 
     const bool pressed = Vars::player(1).touchPointID != PlayerSlot::NO_TOUCH;
     child<Sprite>("trigger").child("lever").setRotation(pressed ? TRIGGER_TRAVEL_DEGREES : 0);

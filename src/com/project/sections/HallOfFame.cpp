@@ -36,7 +36,8 @@ std::string adviceFor(int notTracksCompleted) {
         return {};
     }
     return "Per entrare in classifica completa " +
-           (notTracksCompleted == SEVERAL_TRACKS ? "tutte e tre le piste." : "la pista " + std::to_string(notTracksCompleted) + ".");
+           (notTracksCompleted == SEVERAL_TRACKS ? "tutte e tre le piste."
+                                                 : "la pista " + std::to_string(notTracksCompleted) + ".");
 }
 
 void fill(HighscoreInfo& row, std::string_view position, const Profile& profile) {

@@ -7,7 +7,8 @@
 namespace rampiro {
 
 Registration::Registration(const Placement& placement) : Section(placement, address::REGISTRATION) {
-    child("registerButton").addEventListener(MouseEvent::CLICK, {this, &Registration::registerButton_clickHandler});
+    child("registerButton")
+        .addEventListener(MouseEvent::CLICK, {this, &Registration::registerButton_clickHandler});
 }
 
 void Registration::show(std::string_view address) {
@@ -24,8 +25,8 @@ void Registration::hide() {
 
 void Registration::registerButton_clickHandler() {
     const auto typed = [this](std::string_view name) { return std::string(trimmed(field(name).text())); };
-    const ServerServices::Applicant applicant{typed("nicknameText"), field("passwordText").text(), typed("emailText"),
-                                              typed("nameText"), typed("surnameText")};
+    const ServerServices::Applicant applicant{typed("nicknameText"), field("passwordText").text(),
+                                              typed("emailText"), typed("nameText"), typed("surnameText")};
 
     MessengerMain& root = MessengerMain::root();
     root.playPressSound();

@@ -1,0 +1,373 @@
+#include "com/project/Vars.hpp"
+#include "com/project/slot_car_racing/race/SlotCarsRaceManager.hpp"
+#include "com/project/slot_car_racing/tracks/TrackController.hpp"
+#include "robot/Contestant.hpp"
+#include "robot/Friend.hpp"
+#include "support/HeadlessTest.hpp"
+
+namespace rampiro {
+namespace {
+
+using testing::ElementsAre;
+using testing::HasSubstr;
+using testing::IsEmpty;
+using testing::Pair;
+using testing::SizeIs;
+using Role = Friend::Role;
+
+constexpr double FLAT_OUT = 11.5;
+constexpr double LEISURELY = 7;
+
+const std::string OK = "<r><status>OK</status></r>";
+const std::string KO = "<r><status>KO</status></r>";
+const std::string WON = "hai vinto";
+const std::string LOST = "hai perso";
+const std::string NOT_READY = "non è ancora pronto";
+const std::string GONE = "ha chiuso il gioco";
+const std::string PROBLEM = "Si è verificato un problema";
+
+/// The messaging edition against a scripted friend and scripted services.
+class Messenger : public HeadlessTest {
+protected:
+    void start(Role friendsRole, bool withLoader = true) {
+        other.emplace(friendsRole);
+        host.http().reply("pellixServices", OK);
+        player.start({.edition = Edition::Messenger}, withLoader);
+    }
+
+    void moment() { host.advance(500); }
+
+    void agreeToRace() {
+        player.tap("playButton");
+        other->answer("true");
+        moment();
+    }
+
+    void loadTrack(const std::string& trackId = "1") {
+        agreeToRace();
+        if (other->channel.isInviter()) {
+            other->say("trackSelected", {{"trackId", trackId}});
+        } else {
+            player.chooseTrack(std::stoi(trackId));
+        }
+        other->say("trackLoaded", {{"trackId", trackId}});
+        moment();
+    }
+
+    void startCountdown() {
+        loadTrack();
+        if (other->channel.isInviter()) {
+            other->say("raceIdCommunication", {{"raceId", "42"}});
+            other->channel.startSynchronizedEvent("raceCountdownStart", 5000);
+        } else {
+            other->say("raceWillStartCalled", {{"raceId", ServerServices::raceId}});
+        }
+    }
+
+    void race(double topSpeed = LEISURELY) {
+        startCountdown();
+        player.race(topSpeed);
+        moment();
+    }
+
+    void friendFinishes(const std::string& averageSpeed) {
+        other->say("raceEnd", {{"averageSpeed", averageSpeed}});
+        moment();
+    }
+
+    void expectSentHome(const std::string& words) {
+        EXPECT_THAT(player.dialog(), HasSubstr(words));
+        player.press("Ok");
+        moment();
+        EXPECT_EQ(Vars::sectionNow, "home");
+        EXPECT_EQ(manager().raceStatus(), RACE_STOPPED);
+        EXPECT_TRUE(player.sees("playButton"));
+        EXPECT_FALSE(player.sees("waiter"));
+    }
+
+    std::string ownSpeed() const { return other->heard("raceEnd").back().at("averageSpeed"); }
+    static SlotCarsRaceManager& manager() { return SlotCarsRaceManager::instance(); }
+    static double remotePosition() {
+        const TrackModel& model = manager().trackController()->model;
+        return model.snapshotOf(*model.secondCar)->position;
+    }
+
+    Contestant player{host};
+    std::optional<Friend> other;
+};
+
+TEST_F(Messenger, AWinInAGoodTimeIsReportedAndSavedAndLeavesNoRecordOfTheTouchGame) {
+    start(Role::Invited, false);
+    std::vector<double> updates;
+    other->channel.addEventListener(ChannelEvent::UPDATE_RECEIVED,
+                                    [&] { updates.push_back(host.runtime().now()); });
+    race(FLAT_OUT);
+    EXPECT_THAT(player.dialog(), HasSubstr("completi la gara"));
+    EXPECT_NEAR(updates.at(13) - updates.at(0), 50 + 4 * 100 + 8 * 200, 4);
+    EXPECT_NEAR(updates.at(20) - updates.at(19), 500, 4);
+
+    friendFinishes("8");
+    const int time = static_cast<int>(Vars::savedRaceTiming);
+    EXPECT_EQ(player.dialog(), "in " + Vars::convertRaceTiming(time).substr(3));
+    EXPECT_EQ(player.textOf("waiter/goodTimePanel/morePoints"), std::to_string((43720 - time) / 50));
+    player.press("Ok");
+
+    EXPECT_THAT(player.dialog(), HasSubstr("I tuoi dati sono stati salvati"));
+    EXPECT_EQ(Vars::sectionNow, "highscore");
+    EXPECT_THAT(ServerServices::raceId, testing::MatchesRegex("[0-9]{1,7}20240612[0-9]{4}"));
+    EXPECT_THAT(host.http().last("saveData").fields,
+                ElementsAre(Pair("isWinner", "true"), Pair("playerNumber", "1"),
+                            Pair("raceId", ServerServices::raceId), Pair("raceTiming", std::to_string(time)),
+                            Pair("replay", HasSubstr("(1x")), Pair("trackId", "1")));
+    EXPECT_THAT(host.stores().texts, IsEmpty());
+    EXPECT_THAT(host.http().requestsTo("/core/"), IsEmpty());
+}
+
+class EitherClient : public Messenger, public testing::WithParamInterface<Role> {};
+
+TEST_P(EitherClient, TheReportedSpeedDecidesAndATieGoesToTheInviter) {
+    start(GetParam());
+    const std::string tie = GetParam() == Role::Invited ? WON : LOST;
+    for (const auto& [speed, outcome] : {std::pair{"2", WON}, {"11", LOST}, {"", tie}}) {
+        other->reportSpeed(outcome == WON ? "11" : "2");
+        race();
+        friendFinishes(*speed != 0 ? speed : ownSpeed());
+        EXPECT_THAT(player.dialog(), HasSubstr(outcome)) << speed;
+        player.press("Classifica");
+    }
+}
+
+TEST_P(EitherClient, AFriendWhoLeavesOrFallsSilentBeforeTheStartEndsTheWait) {
+    start(GetParam());
+    player.tap("playButton");
+    host.advance(61'000);
+    expectSentHome(NOT_READY);
+
+    loadTrack();
+    host.advance(61'000);
+    expectSentHome(NOT_READY);
+    EXPECT_THAT(other->heard("closeRace"), SizeIs(2));
+
+    loadTrack();
+    other->say("closeRace");
+    moment();
+    expectSentHome(NOT_READY);
+
+    agreeToRace();
+    other->leave();
+    moment();
+    expectSentHome(GONE);
+    player.tap("playButton");
+    expectSentHome(GONE);
+}
+
+INSTANTIATE_TEST_SUITE_P(Messenger, EitherClient, testing::Values(Role::Inviter, Role::Invited),
+                         [](const auto& each) {
+                             return each.param == Role::Inviter ? "Invited" : "Inviting";
+                         });
+
+TEST_F(Messenger, InvitationsAreRefusedAskedTogetherAndTurnedDownWhileRacing) {
+    start(Role::Invited);
+    player.tap("playButton");
+    other->answer("TRUE");
+    moment();
+    expectSentHome(NOT_READY);
+
+    other->ask();
+    player.press("Non ora");
+    moment();
+    player.tap("playButton");
+    other->ask();
+    moment();
+    other->answer("true");
+    player.chooseTrack(2);
+    other->ask();
+    moment();
+
+    EXPECT_THAT(other->answers, ElementsAre("false", "true", "false"));
+    EXPECT_EQ(other->heard("trackLoaded").at(0).at("trackId"), "2");
+}
+
+TEST_F(Messenger, MessagesOutOfPlaceOrOutOfRangeChangeNothing) {
+    start(Role::Inviter);
+    other->say("trackSelected", {{"trackId", "1"}});
+    other->say("raceEnd", {{"averageSpeed", "9"}});
+    other->channel.startSynchronizedEvent("raceCountdownStart", 100);
+    moment();
+    EXPECT_EQ(Vars::sectionNow, "home");
+
+    agreeToRace();
+    for (const char* trackId : {"0", "4", "../main", "1.5", ""}) {
+        other->say("trackSelected", {{"trackId", trackId}});
+    }
+    other->say("raceIdCommunication", {{"raceId", "7"}});
+    moment();
+    EXPECT_THAT(player.dialog(), HasSubstr("sceglierà la pista"));
+
+    other->say("trackSelected", {{"trackId", "3"}});
+    moment();
+    other->say("trackSelected", {{"trackId", "1"}});
+    other->say("raceIdCommunication", {{"raceId", "<7>"}});
+    other->say("raceIdCommunication", {{"raceId", "8"}});
+    other->channel.startSynchronizedEvent("raceCountdownStart", 1000);
+    host.advance(2000);
+    other->say("raceEnd", {{"averageSpeed", "11"}});
+    player.race(LEISURELY, 100);
+    EXPECT_THAT(host.http().last("raceWillStart").fields,
+                ElementsAre(Pair("playerNumber", "2"), Pair("raceId", "8"), Pair("trackId", "3")));
+
+    other->say("finishWaitExpired");
+    for (const char* speed : {"NaN", "Infinity", "-1", "11.6", "fast"}) {
+        other->say("raceEnd", {{"averageSpeed", speed}});
+    }
+    player.race(LEISURELY);
+    EXPECT_EQ(remotePosition(), 0);
+    EXPECT_THAT(player.dialog(), HasSubstr("completi la gara"));
+}
+
+TEST_F(Messenger, TheOtherCarMovesByItsReportsAndStopsWhenTheyDo) {
+    start(Role::Invited);
+    startCountdown();
+    other->reportSpeed("6");
+    player.race(LEISURELY, 200);
+    EXPECT_NEAR(remotePosition(), 6 * 200, 10);
+
+    other->channel.invalidateUpdates("normalAverageSpeedUpdateSeries");
+    host.advance(9100);
+    const double stopped = remotePosition();
+    host.advance(1000);
+    EXPECT_GT(stopped, 6 * 450);
+    EXPECT_EQ(remotePosition(), stopped);
+}
+
+TEST_F(Messenger, WhoeverDoesNotFinishLoses) {
+    start(Role::Invited);
+    race();
+    host.advance(30'000);
+    EXPECT_THAT(other->heard("finishWaitExpired"), SizeIs(1));
+    host.advance(10'500);
+    EXPECT_THAT(player.dialog(), HasSubstr(WON)) << "a friend who says nothing at all";
+    player.press("Classifica");
+
+    startCountdown();
+    player.race(FLAT_OUT, 100);
+    friendFinishes("3");
+    other->say("finishWaitExpired");
+    moment();
+    EXPECT_THAT(player.dialog(), HasSubstr(LOST));
+    EXPECT_EQ(ownSpeed(), "0");
+    EXPECT_THAT(host.http().requestsTo("raceEnded"), SizeIs(1));
+    player.press("Classifica");
+
+    startCountdown();
+    player.race(LEISURELY, 100);
+    other->say("closeRace");
+    player.race(LEISURELY);
+    moment();
+    EXPECT_THAT(player.dialog(), HasSubstr(WON)) << "a friend who gives up";
+    player.press("Classifica");
+
+    startCountdown();
+    player.race(LEISURELY, 100);
+    player.tap("playingGameButtons/closeRaceButton");
+    EXPECT_EQ(Vars::sectionNow, "home");
+    EXPECT_THAT(other->heard("closeRace"), SizeIs(1));
+
+    race();
+    other->leave();
+    moment();
+    EXPECT_THAT(player.dialog(), HasSubstr(WON)) << "a friend who quits instead of finishing second";
+}
+
+TEST_F(Messenger, AModuleOrAServiceThatFailsOrRefusesSendsThePlayerHomeToTryAgain) {
+    start(Role::Invited);
+    bool damaged = true;
+    host.http().respond("track1.rmod", [&](headless::Exchange& exchange) {
+        if (std::exchange(damaged, false)) {
+            exchange.reply("not a module");
+        }
+    });
+    loadTrack();
+    expectSentHome(PROBLEM);
+    EXPECT_THAT(other->heard("closeRace"), SizeIs(1));
+
+    for (const std::string service : {"raceWillStart", "raceEnded", "isLogged", "saveData"}) {
+        for (const bool refuses : {false, true}) {
+            if (service == "isLogged" && refuses) {
+                continue;
+            }
+            SCOPED_TRACE(service + (refuses ? " refuses" : " fails"));
+            host.http().respond(
+                service, [refuses](headless::Exchange& call) { refuses ? call.reply(KO) : call.fail(); });
+            if (service == "raceWillStart") {
+                loadTrack();
+            } else {
+                race();
+                friendFinishes("2");
+            }
+            expectSentHome(PROBLEM);
+            host.http().reply(service, OK);
+        }
+    }
+}
+
+TEST_F(Messenger, AResultWaitsThroughAWrongPasswordWhichIsNeverShownOrKept) {
+    start(Role::Invited);
+    host.http().reply("isLogged", KO);
+    host.http().respond(
+        "login", [](headless::Exchange& call) { call.reply(call.fields["password"] == "apriti" ? OK : KO); });
+    startCountdown();
+    player.race(LEISURELY, 100);
+    friendFinishes("11");
+    player.race(LEISURELY);
+    moment();
+    EXPECT_THAT(player.dialog(), HasSubstr("Registrati per rigiocare"));
+
+    player.logIn("anna", "sesamo");
+    player.press("Login");
+    EXPECT_EQ(player.textOf("waiter/loginPanel/passwordText"), "");
+    player.tap("waiter/loginPanel/passwordText");
+    EXPECT_TRUE(host.system().textInput.value().masked);
+    player.press("Annulla");
+    EXPECT_THAT(host.http().requestsTo("raceEnded"), SizeIs(2));
+
+    player.logIn("anna", "apriti");
+    EXPECT_THAT(player.dialog(), HasSubstr("Riprova per salire"));
+    EXPECT_THAT(host.http().requestsTo("saveData"), SizeIs(1));
+    EXPECT_THAT(host.system().traces, testing::Each(testing::Not(testing::ContainsRegex("sesamo|apriti"))));
+}
+
+TEST_F(Messenger, TheHallOfFameShowsNamesAsTheyAreAndOnlyThoseWithThreeTimes) {
+    const auto standing = [](const std::string& name, const std::string& secondTime) {
+        return "<username>" + name + "</username><track1BestTime>43720</track1BestTime><track2BestTime>" +
+               secondTime + "</track2BestTime><track3BestTime>0</track3BestTime>";
+    };
+    start(Role::Invited);
+    host.http().reply("hallOfFame", "<r><user>" + standing("skipped", "-1") + "</user><user>" +
+                                        standing("&lt;b&gt;a&amp;amp;", "61005") + "</user></r>");
+    host.http().reply("isLogged", "<r><status>OK</status><highScorePosition>-1</highScorePosition>" +
+                                      standing("me", "-1") + "</r>");
+    player.tap("sectionButtons/highscoreButton");
+
+    const auto row = [&](const std::string& name) {
+        std::string texts;
+        for (const char* field :
+             {"position", "nickname", "track1BestTime", "track2BestTime", "track3BestTime"}) {
+            texts += player.textOf("highscore/" + name + "/" + field + "Text") + "|";
+        }
+        return texts;
+    };
+    EXPECT_EQ(row("info1"), "1|<b>a&amp;|00'43\"720|01'01\"005||");
+    EXPECT_FALSE(player.sees("highscore/info2"));
+    EXPECT_EQ(row("infoUser"), "---|me|00'43\"720|---||");
+    EXPECT_EQ(Vars::notTracksCompleted, 2);
+}
+
+TEST_F(Messenger, AloneThereIsNobodyToAsk) {
+    player.start({.edition = Edition::Messenger});
+    player.tap("playButton");
+    expectSentHome(NOT_READY);
+}
+
+} // namespace
+} // namespace rampiro
