@@ -243,7 +243,7 @@ TEST_F(Messenger, TheOtherCarMovesByItsReportsAndStopsWhenTheyDo) {
 TEST_F(Messenger, WhoeverDoesNotFinishLoses) {
     start(Role::Invited);
     race();
-    host.advance(30'000);
+    host.advance(60'000);
     EXPECT_THAT(other->heard("finishWaitExpired"), SizeIs(1));
     host.advance(10'500);
     EXPECT_THAT(player.dialog(), HasSubstr(WON)) << "a friend who says nothing at all";

@@ -24,7 +24,7 @@ std::optional<double> patienceFor(Phase phase) {
     case Phase::ChoosingTrack: return 120;
     case Phase::LoadingTrack: return 60;
     case Phase::Starting: return 45;
-    case Phase::Finished: return 30;
+    case Phase::Finished: return 60;
     case Phase::TimeIsUp: return 10;
     default: return std::nullopt;
     }

@@ -2,8 +2,8 @@
 
 #include "com/project/EditionRoots.hpp"
 #include "com/project/LibraryClasses.hpp"
-#include "com/project/Vars.hpp"
 #include "com/project/MessengerMain.hpp"
+#include "com/project/Vars.hpp"
 #include "com/project/loading/MainLoader.hpp"
 #include "com/project/loading/MainLoading.hpp"
 #include "platform/core/Runtime.hpp"
