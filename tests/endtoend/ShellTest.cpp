@@ -206,5 +206,15 @@ TEST_F(OnADevice, TheStageKeepsToLandscapeAndRecentresWhenResized) {
     EXPECT_EQ(Main::root().scaleX(), 0.5);
 }
 
+TEST_F(Shell, TheConsoleKeepsOnlyItsLatestLines) {
+    robot.start();
+    for (int line = 1; line <= 2000; ++line) {
+        Vars::log("line " + std::to_string(line));
+    }
+    const std::string text = Main::root().child<Sprite>("debugger").child<TextField>("text").text();
+    EXPECT_THAT(text, testing::HasSubstr("line 2000"));
+    EXPECT_THAT(text, testing::Not(testing::HasSubstr("line 1000")));
+}
+
 } // namespace
 } // namespace rampiro
