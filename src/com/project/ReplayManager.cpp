@@ -74,6 +74,12 @@ FormVariables stopFields(const GameRecord& record, bool systemAutoCall) {
                                          {"platform", record.os}});
 }
 
+/// A call's loading stays registered for the whole run. Its fields, with the replay, need not.
+void sendOnce(const std::string& id, FormVariables fields, const Listener& listener) {
+    GameServer::call(id, std::move(fields), listener);
+    LoadingManager::changeVarOptions(id, GameServer::owner(), {});
+}
+
 /// Whoever has the token can finish the race in the player's name, so a dump only tells whether there is one.
 void logRecord(const Value& heading, const GameRecord& record) {
     log(heading, "timerId:", record.timerId, "token:", record.token.empty() ? "" : "********",
@@ -225,7 +231,7 @@ void ReplayManager::callStartGame(const GameRecord& record, bool systemAutoCall)
     };
     const std::string id = getFirstGameStartLoadingItemIdFree(systemAutoCall);
     tweens::delayedCall(upTo(START_CALL_DELAY), [id, fields = startFields(record, systemAutoCall),
-                                                 keepToken] { GameServer::call(id, fields, keepToken); });
+                                                 keepToken] { sendOnce(id, fields, keepToken); });
 }
 
 void ReplayManager::callStopGame(const GameRecord& record, bool systemAutoCall) {
@@ -238,7 +244,7 @@ void ReplayManager::callStopGame(const GameRecord& record, bool systemAutoCall) 
             removeGameData(timerId, true);
         }
     };
-    GameServer::call(getFirstGameStoptLoadingItemIdFree(systemAutoCall), stopFields(record, systemAutoCall),
+    sendOnce(getFirstGameStoptLoadingItemIdFree(systemAutoCall), stopFields(record, systemAutoCall),
                      forgetRecord);
 }
 

@@ -86,6 +86,7 @@ UrlRequest ExternalRequest::urlRequest() const {
 }
 
 void ExternalRequest::send() {
+    _reply.clear();
     _urlLoader = std::make_unique<UrlLoader>();
     _urlLoader->addEventListener(TransferEvent::OPEN, {this, &ExternalRequest::urlLoader_openHandler});
     _urlLoader->addEventListener(TransferEvent::PROGRESS,
@@ -102,12 +103,9 @@ void ExternalRequest::send() {
     }
 }
 
-std::string_view ExternalRequest::reply() const {
-    return _urlLoader ? std::string_view(_urlLoader->data()) : std::string_view();
-}
-
 void ExternalRequest::clear() {
     _urlLoader.reset();
+    _reply.clear();
     dropEventHandler();
     _url.clear();
     _variables = {};
@@ -124,6 +122,7 @@ void ExternalRequest::urlLoader_progressHandler(const TransferEvent& event) {
 }
 
 void ExternalRequest::urlLoader_completeHandler() {
+    _reply = _urlLoader->takeData();
     finish(COMPLETE);
 }
 
@@ -132,6 +131,7 @@ void ExternalRequest::urlLoader_errorHandler() {
 }
 
 void ExternalRequest::finish(std::string_view type) {
+    _urlLoader.reset();
     const WeakRef<ExternalRequest> self(this);
     dispatchEvent(Event(type));
     if (self) {

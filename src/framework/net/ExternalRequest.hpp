@@ -65,7 +65,7 @@ public:
     void send();
 
     /// From COMPLETE on, until the next send().
-    std::string_view reply() const;
+    std::string_view reply() const { return _reply; }
 
     void clear();
 
@@ -82,7 +82,8 @@ private:
     bool _preventCaching = false;
     std::string _indicatedExtension;
     Listener _eventHandler;
-    std::unique_ptr<UrlLoader> _urlLoader;
+    std::unique_ptr<UrlLoader> _urlLoader; ///< only during a transfer
+    std::string _reply;
 };
 
 } // namespace rampiro
