@@ -1,6 +1,9 @@
 #include "hosts/native/TtfFonts.hpp"
 
+#include "hosts/native/File.hpp"
 #include "hosts/native/GameFiles.hpp"
+
+#include <fcntl.h>
 
 #include <cmath>
 
@@ -14,6 +17,12 @@ constexpr int POINTS_PER_INCH = 72;
 constexpr std::array<const char*, 4> FILE_NAMES = {"RobotoCondensed-Regular.ttf", "RobotoCondensed-Bold.ttf",
                                                    "RobotoCondensed-Italic.ttf",
                                                    "RobotoCondensed-BoldItalic.ttf"};
+
+std::string readFont(const char* name) {
+    const std::filesystem::path packaged = std::filesystem::path(RAMPIRO_FONTS_DIR) / name;
+    const std::string own = std::string("assets/fonts/") + name;
+    return exists(gameFolder() / own) || !exists(packaged) ? readGameFile(own) : File(packaged, O_RDONLY).readAll();
+}
 
 int inkWidth(TTF_Font* face, const std::string& text) {
     int width = 0;
@@ -45,11 +54,13 @@ TTF_Font* TtfFonts::faceOf(Family& family, const Font& font, int hinting) {
     const std::size_t style = (font.bold ? 1 : 0) + (font.italic ? 2 : 0);
     Face& face = family[style];
     if (!face) {
-        const std::filesystem::path own = gameFolder() / "assets/fonts" / FILE_NAMES[style];
-        const std::filesystem::path packaged = std::filesystem::path(RAMPIRO_FONTS_DIR) / FILE_NAMES[style];
-        face.reset(TTF_OpenFont((exists(own) ? own : packaged).c_str(), MEASURING_SIZE));
+        std::string& file = _files[style];
+        if (file.empty()) {
+            file = readFont(FILE_NAMES[style]);
+        }
+        face.reset(TTF_OpenFontRW(SDL_RWFromConstMem(file.data(), static_cast<int>(file.size())), 1, MEASURING_SIZE));
         if (!face) {
-            throw SdlError("cannot open the font " + own.string());
+            throw SdlError(std::string("cannot open the font ") + FILE_NAMES[style]);
         }
         TTF_SetFontHinting(face.get(), hinting);
     }

@@ -37,9 +37,10 @@ private:
     using Face = Handle<TTF_Font, TTF_CloseFont>;
     using Family = std::array<Face, 4>;
 
-    static TTF_Font* faceOf(Family& family, const Font& font, int hinting);
+    TTF_Font* faceOf(Family& family, const Font& font, int hinting);
 
     Session _session;
+    std::array<std::string, 4> _files; ///< in memory, or every letter that is measured costs a seek
     Family _measuring;
     Family _drawing;
 };
