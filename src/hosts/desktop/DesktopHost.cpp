@@ -23,7 +23,7 @@ constexpr double TRANSFER_POLL_PERIOD = 4;
 
 /// A block of this many bytes goes back to the system when it is freed. Left to itself, the allocator comes
 /// to keep even whole track pictures in its heap, where their gaps add up to more than the game needs.
-constexpr int LARGE_BLOCK = 256 << 10;
+constexpr int LARGE_BLOCK = 128 << 10;
 
 SystemFacts factsOf(const DesktopOptions& options) {
     SystemFacts facts = native::programFacts();

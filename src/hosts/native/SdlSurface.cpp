@@ -7,8 +7,8 @@ namespace rampiro::native {
 
 namespace {
 
-constexpr std::size_t SPARE_PICTURE_BYTES = 24 << 20;
-constexpr std::size_t SPARE_TEXT_BYTES = 2 << 20;
+constexpr std::size_t SPARE_PICTURE_BYTES = 16 << 20;
+constexpr std::size_t SPARE_TEXT_BYTES = 1 << 20;
 
 /// A picture with more pixels than this is decoded at the very size at which it shows, not at the next
 /// halving.
