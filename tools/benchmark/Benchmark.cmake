@@ -9,7 +9,7 @@ target_link_libraries(server-benchmark PRIVATE server PkgConfig::SERVING)
 # The virtual screen is the tests'.
 if(RAMPIRO_TESTS)
     rampiro_layer(game-measures benchmark/game)
-    target_link_libraries(game-measures PUBLIC desktop robot server test-support PRIVATE PkgConfig::SDL)
+    target_link_libraries(game-measures PUBLIC desktop robot server test-support PkgConfig::SDL)
 
     # It borrows two headers and links SDL alone, so that no library of the game's counts towards its memory.
     add_executable(bare-loop benchmark/bare/main.cpp)

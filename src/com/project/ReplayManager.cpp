@@ -245,7 +245,7 @@ void ReplayManager::callStopGame(const GameRecord& record, bool systemAutoCall) 
         }
     };
     sendOnce(getFirstGameStoptLoadingItemIdFree(systemAutoCall), stopFields(record, systemAutoCall),
-                     forgetRecord);
+             forgetRecord);
 }
 
 std::string ReplayManager::getFirstGameStartLoadingItemIdFree(bool systemAutoCall) {

@@ -21,7 +21,8 @@ constexpr std::array<const char*, 4> FILE_NAMES = {"RobotoCondensed-Regular.ttf"
 std::string readFont(const char* name) {
     const std::filesystem::path packaged = std::filesystem::path(RAMPIRO_FONTS_DIR) / name;
     const std::string own = std::string("assets/fonts/") + name;
-    return exists(gameFolder() / own) || !exists(packaged) ? readGameFile(own) : File(packaged, O_RDONLY).readAll();
+    return exists(gameFolder() / own) || !exists(packaged) ? readGameFile(own)
+                                                           : File(packaged, O_RDONLY).readAll();
 }
 
 int inkWidth(TTF_Font* face, const std::string& text) {
@@ -58,7 +59,8 @@ TTF_Font* TtfFonts::faceOf(Family& family, const Font& font, int hinting) {
         if (file.empty()) {
             file = readFont(FILE_NAMES[style]);
         }
-        face.reset(TTF_OpenFontRW(SDL_RWFromConstMem(file.data(), static_cast<int>(file.size())), 1, MEASURING_SIZE));
+        face.reset(TTF_OpenFontRW(SDL_RWFromConstMem(file.data(), static_cast<int>(file.size())), 1,
+                                  MEASURING_SIZE));
         if (!face) {
             throw SdlError(std::string("cannot open the font ") + FILE_NAMES[style]);
         }

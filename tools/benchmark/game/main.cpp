@@ -6,6 +6,7 @@
 #include "benchmark/game/Tour.hpp"
 #include "com/project/Vars.hpp"
 
+#include <SDL.h>
 #include <malloc.h>
 
 #include <cstdio>
@@ -34,6 +35,7 @@ constexpr Limit LOST_FRAMES{"frames lost in that minute", 0, "", 0};
 constexpr Limit LATE_TOUCHES{"touches that miss the next tick", 0, "", 0};
 constexpr Limit TRACK_CHOICE{"choosing a track to its first frame", 250, "ms", 0};
 constexpr Limit MEMORY{"peak memory above the bare loop's", 100, "MB", 1};
+/// Not quite none: the loading manager keeps an item for every call, and the server keeps the races.
 constexpr Limit GROWTH{"growth over 200 more races", 1, "MB", 2};
 
 bool allPassed = true;
@@ -50,7 +52,13 @@ void printRow(const Limit& limit, double figure, const char* remark, Details... 
     std::fflush(stdout);
 }
 
-double heapMegabytes() {
+/// What the game holds on to, without what comes and goes: its spare textures and the sounds of the last
+/// race.
+double heldMegabytes(WindowedGame& game) {
+    constexpr double UNTIL_SOUNDS_END = 6000;
+    SDL_Event dropTextures{.type = SDL_RENDER_DEVICE_RESET};
+    SDL_PushEvent(&dropTextures);
+    game.advance(UNTIL_SOUNDS_END);
     const struct mallinfo2 heap = mallinfo2();
     return static_cast<double>(heap.uordblks + heap.hblkhd) / (1 << 20);
 }
@@ -88,10 +96,10 @@ void measureTours(WindowedGame& game, const BareLoop& bare) {
     printRow(MEMORY, peak - bare.peakMegabytes, "%.0f MB after all tracks, and %.0f MB", peak,
              bare.peakMegabytes);
 
-    const double heap = heapMegabytes();
+    const double held = heldMegabytes(game);
     tourTracks(game, MORE_RACES);
-    printRow(GROWTH, peakMegabytes() - peak, "of the peak; of the heap in use, %.2f MB",
-             heapMegabytes() - heap);
+    const double growth = heldMegabytes(game) - held;
+    printRow(GROWTH, growth, "of the heap in use; the peak rose by %.1f MB", peakMegabytes() - peak);
 }
 
 } // namespace
