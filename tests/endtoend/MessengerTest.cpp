@@ -369,5 +369,17 @@ TEST_F(Messenger, AloneThereIsNobodyToAsk) {
     expectSentHome(NOT_READY);
 }
 
+TEST_F(Messenger, TheDialogCoversTheScreenAtOnceAndDoesNotOutliveWhatItWaitsFor) {
+    start(Role::Invited);
+    host.tap(player.part("playButton"));
+    host.tap(player.part("sectionButtons/highscoreButton"));
+    EXPECT_EQ(Vars::sectionNow, "home");
+
+    // Parked above the stage, it is within reach of a mouse in a taller window.
+    host.tap(player.part("playingGameButtons/closeRaceButton"));
+    moment();
+    EXPECT_FALSE(player.sees("waiter"));
+}
+
 } // namespace
 } // namespace rampiro

@@ -191,8 +191,7 @@ void ClientsCommunicationManager::channel_requestAccomplishedHandler(const Chann
         goToTrackChoice();
     } else {
         enter(Phase::Idle);
-        root.waiter().okAlert("remoteClientDontWantToPlay");
-        root.leaveFor(address::HOME);
+        root.breakOff("remoteClientDontWantToPlay");
     }
 }
 

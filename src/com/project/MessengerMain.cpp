@@ -78,6 +78,8 @@ void MessengerMain::loadTrack(int trackId) {
 }
 
 void MessengerMain::leaveFor(std::string_view address) {
+    // Whatever the dialog was waiting for will not come now.
+    TL_waiter.hide();
     Protocol::closeRace();
     Protocol::userIsSaving = false;
     if (address != address::REGISTRATION) {

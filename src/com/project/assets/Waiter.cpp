@@ -18,6 +18,7 @@ namespace {
 constexpr double ROOM_AROUND_TEXT = 100;
 constexpr double BUTTONS_FROM_BOTTOM = 60;
 constexpr double BUTTON_GAP = 10;
+constexpr double BARELY_THERE = 0.01;
 constexpr double POINTS_PER_SECOND = 20;
 
 // The two panels stand where a text of so many empty lines would.
@@ -148,6 +149,8 @@ void Waiter::present(Kind kind, std::string_view title, std::optional<std::strin
     child("activity").setVisible(_choices.empty());
     child("activity").setY(_buttons.y());
     _isOpen = true;
+    // A click that comes before the fade's first frame must not reach the screen behind.
+    setTotalAlpha(std::max(totalAlpha(), BARELY_THERE));
     show();
 }
 
