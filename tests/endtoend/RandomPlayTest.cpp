@@ -12,9 +12,13 @@ using randomplay::RandomPlayer;
 using RandomPlay = testing::TestWithParam<std::size_t>;
 
 std::vector<std::string> stillMissing(const RandomPlayer& player) {
-    std::vector<std::string> wanted{
-        "home",  "playerOptions", "trackOptions", "selectGhost", "ghostLoading",   "playGame", "result",
-        "alert", "highscore",     "settings",     "credits",     "races finished", "ways home"};
+    std::vector<std::string> wanted{"home", "playGame", "highscore", "races finished", "ways home"};
+    if (player.edition() == Edition::Messenger) {
+        wanted.emplace_back("registration");
+    } else {
+        wanted.insert(wanted.end(), {"playerOptions", "trackOptions", "selectGhost", "ghostLoading", "result",
+                                     "alert", "settings", "credits"});
+    }
     std::erase_if(wanted, [&](const std::string& each) { return player.tally().contains(each); });
     return wanted;
 }

@@ -52,6 +52,18 @@ std::optional<Point> pointOn(DisplayObject& object) {
     return std::nullopt;
 }
 
+std::optional<Point> pointOnAny(Stage& stage, const std::vector<std::string_view>& names) {
+    const std::vector<DisplayObject*> objects = visibleObjects(stage);
+    for (const std::string_view name : names) {
+        for (DisplayObject* object : objects) {
+            if (const auto point = object->name() == name ? pointOn(*object) : std::nullopt) {
+                return point;
+            }
+        }
+    }
+    return std::nullopt;
+}
+
 std::string pathOf(const DisplayObject& object) {
     std::string path = object.name();
     for (const Sprite* outer = object.parent(); outer != nullptr; outer = outer->parent()) {

@@ -13,6 +13,9 @@ bool isControl(const DisplayObject& object);
 /// A point at which a finger would land on the object; none when it is covered or off the stage.
 std::optional<Point> pointOn(DisplayObject& object);
 
+/// A point on the first of these that a finger can reach.
+std::optional<Point> pointOnAny(Stage& stage, const std::vector<std::string_view>& names);
+
 /// Its name and those of its containers, such as "mainContainer/home/settingsButton".
 std::string pathOf(const DisplayObject& object);
 

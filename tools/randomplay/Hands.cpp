@@ -1,7 +1,5 @@
 #include "randomplay/Hands.hpp"
 
-#include "com/project/Main.hpp"
-#include "com/project/buttons/AheadButton.hpp"
 #include "platform/core/Strings.hpp"
 #include "randomplay/Controls.hpp"
 #include "randomplay/Oddities.hpp"
@@ -24,8 +22,8 @@ std::string Hands::tapAnything() {
 }
 
 std::string Hands::tapAhead() {
-    AheadButton& button = Main::root().aheadButton();
-    const std::optional<Point> point = pointOn(button);
+    const auto point =
+        pointOnAny(_host.stage(), {"aheadButton", "Sì", "startHotSpot", "registerButton", "playButton"});
     return point ? tap(aimAt(*point)) : tapControl();
 }
 
@@ -107,6 +105,18 @@ std::string Hands::type() {
     }
     _host.input().typeText(text);
     return "type " + text;
+}
+
+std::string Hands::fillForm() {
+    for (DisplayObject* object : visibleObjects(_host.stage())) {
+        if (auto* field = dynamic_cast<TextField*>(object);
+            field != nullptr && field->isInput() && pointOn(*field)) {
+            _host.stage().setFocus(field);
+            _host.input().replaceText(oddText(_dice));
+            _host.input().editKey(EditKey::Enter);
+        }
+    }
+    return "fill in every field";
 }
 
 std::string Hands::switchAway() {

@@ -18,6 +18,7 @@ public:
     std::string useThrottleKey();
     std::string pressHardwareKey();
     std::string type();
+    std::string fillForm();
     std::string switchAway();
     std::string turnDevice();
 

@@ -2,10 +2,12 @@
 
 #include "com/project/Game.hpp"
 #include "com/project/Vars.hpp"
-#include "com/project/sections/Address.hpp"
 #include "platform/core/Trace.hpp"
+#include "randomplay/Controls.hpp"
+#include "randomplay/MessengerInspector.hpp"
 #include "randomplay/Oddities.hpp"
 #include "randomplay/Samples.hpp"
+#include "randomplay/TouchInspector.hpp"
 
 #include <ostream>
 
@@ -66,6 +68,12 @@ void RandomPlayer::start() {
             _host.stores().texts[name] = _dice.oneIn(4) ? garbled(text, _dice) : text;
         }
     }
+    if (_edition == Edition::Messenger) {
+        _friend.emplace(_dice);
+        _inspector = std::make_unique<MessengerInspector>(_host);
+    } else {
+        _inspector = std::make_unique<TouchInspector>(_host);
+    }
     installGame(_host.runtime(), {.edition = _edition, .debugReadouts = _dice.oneIn(8)});
     _host.launch(outermostModulePath(_dice.oneIn(2)));
     if (!_host.runUntil([] { return !Vars::sectionNow.empty(); })) {
@@ -90,15 +98,18 @@ std::string RandomPlayer::act() {
         {10, hands(&Hands::useThrottleKey)},
         {12, hands(&Hands::pressHardwareKey)},
         {_host.input().isEditingText() ? 400 : 2, hands(&Hands::type)},
+        {6, hands(&Hands::fillForm)},
         {4, hands(&Hands::switchAway)},
         {1, hands(&Hands::turnDevice)},
         {30, [this] { return _hands.letGo(), "let go"; }},
+        {_friend ? 20 : 0, [this] { return _friend->act(); }},
         {15, own(&RandomPlayer::wait)},
         {2, own(&RandomPlayer::stall)},
         {1, own(&RandomPlayer::changeDate)},
         {3, own(&RandomPlayer::changeWeather)},
         {1, own(&RandomPlayer::look)},
-        {Vars::sectionNow == address::PLAY_GAME ? 8 : 0, own(&RandomPlayer::finishRace)},
+        {_inspector->hasRace() ? 8 : 0, own(&RandomPlayer::finishRace)},
+        {_friend ? 6 : 0, own(&RandomPlayer::raceTheFriend)},
         {3, own(&RandomPlayer::goHome)},
     };
     int total = 0;
@@ -142,10 +153,24 @@ std::string RandomPlayer::look() {
     return "draw the screen";
 }
 
+/// Chance alone seldom has the patience for all the steps before the countdown.
+std::string RandomPlayer::raceTheFriend() {
+    constexpr int MOST_SECONDS = 20;
+    _hands.letGo();
+    for (int second = 0; second < MOST_SECONDS && !_inspector->hasRace(); ++second) {
+        if (const auto point = pointOnAny(_host.stage(), {"Sì", "Ok", "startHotSpot", "playButton"})) {
+            _host.tap(*point);
+        }
+        _host.advance(1000);
+        inspect();
+    }
+    return _dice.oneIn(2) ? finishRace() : "head for a race";
+}
+
 std::string RandomPlayer::finishRace() {
     _hands.letGo();
-    if (Vars::sectionNow == address::PLAY_GAME) {
-        _inspector.finishRace();
+    if (_inspector->hasRace()) {
+        _inspector->finishRace();
         ++_tally["races finished"];
     }
     return "finish the race";
@@ -153,7 +178,7 @@ std::string RandomPlayer::finishRace() {
 
 std::string RandomPlayer::goHome() {
     _hands.letGo();
-    _inspector.goHome();
+    _inspector->goHome();
     ++_tally["ways home"];
     return "go home";
 }
@@ -162,7 +187,7 @@ void RandomPlayer::inspect() {
     if (_escapedError) {
         throw std::runtime_error("an error escaped: " + *_escapedError);
     }
-    _inspector.checkState();
+    _inspector->checkState();
     if (std::exchange(_screen, Vars::sectionNow) != Vars::sectionNow) {
         ++_tally[_screen];
     }

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "com/project/GameOptions.hpp"
+#include "randomplay/FickleFriend.hpp"
 #include "randomplay/FlakyNetwork.hpp"
 #include "randomplay/Hands.hpp"
 #include "randomplay/Inspector.hpp"
@@ -19,7 +21,8 @@ public:
 
     /// Successive seeds take these in turn.
     static constexpr std::array EDITIONS{Edition::AndroidTablet,  Edition::IosTablet, Edition::IosPhone,
-                                         Edition::TabletosTablet, Edition::WebTablet, Edition::WebPhone};
+                                         Edition::TabletosTablet, Edition::WebTablet, Edition::WebPhone,
+                                         Edition::Messenger};
 
     /// Every action is written to the log, if there is one.
     RandomPlayer(std::uint64_t seed, std::ostream* log);
@@ -41,6 +44,7 @@ private:
     std::string changeDate();
     std::string changeWeather();
     std::string look();
+    std::string raceTheFriend();
     std::string finishRace();
     std::string goHome();
     void inspect();
@@ -50,7 +54,8 @@ private:
     std::ostream* _log;
     headless::HeadlessHost _host;
     Hands _hands{_host, _dice};
-    Inspector _inspector{_host};
+    std::unique_ptr<Inspector> _inspector;
+    std::optional<FickleFriend> _friend;
     std::optional<FlakyNetwork> _network;
     std::optional<std::string> _escapedError;
     std::string _screen;

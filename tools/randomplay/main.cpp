@@ -34,7 +34,10 @@ bool play(std::uint64_t seed, const Options& options) {
     for (const auto& [what, count] : player.tally()) {
         std::cout << ", " << what << ' ' << count;
     }
-    std::cout << std::endl;
+    std::cout << ", results sent "
+              << player.host().http().requestsTo("stop.aspx").size() +
+                     player.host().http().requestsTo("saveData").size()
+              << std::endl;
     if (!options.picture.empty()) {
         player.host().saveFrame(options.picture);
     }

@@ -20,6 +20,7 @@ public:
         channel.answerRequest(INVITATION, {{"response", std::move(response)}});
     }
     void say(std::string type, ChannelData fields = {});
+    void sendText(const std::string& text) { _link.send(text); }
     void leave() { _link.hangUp(); }
 
     /// From now on sends this as its average speed, twice a second.
