@@ -161,6 +161,15 @@ TEST_P(EitherClient, AFriendWhoLeavesOrFallsSilentBeforeTheStartEndsTheWait) {
     expectSentHome(GONE);
 }
 
+TEST_P(EitherClient, ALineThatBreaksAtTheFinishDoesNotMakeBothWinners) {
+    start(GetParam());
+    race(FLAT_OUT);
+    other->vanish();
+    moment();
+    expectSentHome(GONE);
+    EXPECT_THAT(host.http().requestsTo("raceEnded"), IsEmpty());
+}
+
 INSTANTIATE_TEST_SUITE_P(Messenger, EitherClient, testing::Values(Role::Inviter, Role::Invited),
                          [](const auto& each) {
                              return each.param == Role::Inviter ? "Invited" : "Inviting";
@@ -277,6 +286,17 @@ TEST_F(Messenger, WhoeverDoesNotFinishLoses) {
     other->leave();
     moment();
     EXPECT_THAT(player.dialog(), HasSubstr(WON)) << "a friend who quits instead of finishing second";
+}
+
+TEST_F(Messenger, AFriendWhoGivesUpAndQuitsCannotTakeTheWinAway) {
+    start(Role::Invited);
+    startCountdown();
+    player.race(LEISURELY, 100);
+    other->say("closeRace");
+    other->leave();
+    player.race(LEISURELY);
+    moment();
+    EXPECT_THAT(player.dialog(), HasSubstr(WON));
 }
 
 TEST_F(Messenger, AModuleOrAServiceThatFailsOrRefusesSendsThePlayerHomeToTryAgain) {

@@ -24,7 +24,7 @@ struct End {
 
     void listen() {
         while (const auto arrival = link.receive()) {
-            constexpr std::array NAMES{"opened", "", "closed", "failed: "};
+            constexpr std::array NAMES{"opened", "", "closed", "lost", "failed: "};
             heard.push_back(NAMES.at(static_cast<std::size_t>(arrival->kind)) + arrival->text);
         }
     }

@@ -22,6 +22,7 @@ public:
     void say(std::string type, ChannelData fields = {});
     void sendText(const std::string& text) { _link.send(text); }
     void leave() { _link.hangUp(); }
+    void vanish() { _link.hangUp(PeerLink::Arrival::Kind::Lost); }
 
     /// From now on sends this as its average speed, twice a second.
     void reportSpeed(std::string averageSpeed);

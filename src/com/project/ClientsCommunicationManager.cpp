@@ -44,6 +44,7 @@ void ClientsCommunicationManager::register_() {
     PeerChannel& channel = PeerChannel::instance();
     channel.addEventListener(ChannelEvent::DATA_RECEIVED, &channel_dataReceivedHandler);
     channel.addEventListener(ChannelEvent::REMOTE_APP_CLOSED, &channel_remoteAppClosedHandler);
+    channel.addEventListener(ChannelEvent::CONNECTION_LOST, &channel_connectionLostHandler);
     channel.addEventListener(ChannelEvent::REQUEST_RECEIVED, &channel_requestReceivedHandler);
     channel.addEventListener(ChannelEvent::REQUEST_ACCOMPLISHED, &channel_requestAccomplishedHandler);
     channel.addEventListener(ChannelEvent::SYNCHRONIZED_EVENT_STARTED, &channel_synchronizedEventHandler);
@@ -145,12 +146,18 @@ void ClientsCommunicationManager::channel_dataReceivedHandler(const ChannelEvent
 }
 
 void ClientsCommunicationManager::channel_remoteAppClosedHandler() {
-    remoteAppClosed = true;
-    const bool hasAResult =
-        _phase >= Phase::Finished || (_phase == Phase::Racing && _race.remoteClientEndRace);
-    if (hasAResult) {
+    if (_phase >= Phase::Finished) {
         remoteClosedTheRace();
-    } else if (_phase != Phase::Idle) {
+    }
+    channel_connectionLostHandler();
+}
+
+/// Nobody wins by a broken line: it looks the same from both of its ends.
+void ClientsCommunicationManager::channel_connectionLostHandler() {
+    remoteAppClosed = true;
+    const bool canDecideAlone =
+        _phase == Phase::Racing && (_race.remoteClientEndRace || _race.remoteUserClosedTheRace);
+    if (_phase != Phase::Idle && !canDecideAlone) {
         giveUp("askRemoteClientToPlayRemoteAppClosed");
     }
 }

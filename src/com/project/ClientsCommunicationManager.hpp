@@ -71,6 +71,7 @@ private:
     static void send(std::string_view type, ChannelData data = {});
     static void channel_dataReceivedHandler(const ChannelEvent& event);
     static void channel_remoteAppClosedHandler();
+    static void channel_connectionLostHandler();
     static void remoteClosedTheRace();
     static void channel_requestReceivedHandler(ChannelEvent& event);
     static void channel_requestAccomplishedHandler(const ChannelEvent& event);

@@ -19,8 +19,8 @@ public:
         other.post({Arrival::Kind::Opened});
     }
 
-    void hangUp() {
-        post({Arrival::Kind::Closed});
+    void hangUp(Arrival::Kind how = Arrival::Kind::Closed) {
+        post({how});
         _other = nullptr;
     }
 

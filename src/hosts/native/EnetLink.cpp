@@ -22,9 +22,12 @@ constexpr enet_uint32 TIME_TO_GIVE_THE_CODE = 5000;
 constexpr enet_uint32 SHORTEST_FATAL_SILENCE = 4000;
 constexpr enet_uint32 LONGEST_SILENCE = 7000;
 
-/// The inviter's first message, and the reason that it gives for hanging up instead.
+/// The inviter's first message.
 constexpr std::string_view WELCOME = "welcome";
+
+// Reasons for hanging up. A line that falls silent gives none.
 constexpr enet_uint32 REFUSED = 1;
+constexpr enet_uint32 GOODBYE = 2;
 
 struct Library {
     Library() { enet_initialize(); }
@@ -99,7 +102,7 @@ struct EnetLink::Session {
         callers.erase(&peer);
         if (&peer == other) {
             other = nullptr;
-            return Arrival{Arrival::Kind::Closed};
+            return Arrival{reason == GOODBYE ? Arrival::Kind::Closed : Arrival::Kind::Lost};
         }
         if (&peer == inviter && !wasOpened) {
             return Arrival{Arrival::Kind::Failed,
@@ -163,7 +166,7 @@ EnetLink::EnetLink(Role role, const Endpoint& endpoint, std::string code)
 
 EnetLink::~EnetLink() {
     if (_session->other != nullptr) {
-        enet_peer_disconnect_now(_session->other, 0);
+        enet_peer_disconnect_now(_session->other, GOODBYE);
     }
 }
 

@@ -101,10 +101,8 @@ void PeerChannel::poll() {
                 take(*message);
             }
             break;
-        case PeerLink::Arrival::Kind::Closed:
-            setConnectionType(ConnectionType::Disconnected);
-            dispatchEvent(ChannelEvent(ChannelEvent::REMOTE_APP_CLOSED));
-            break;
+        case PeerLink::Arrival::Kind::Closed: disconnect(ChannelEvent::REMOTE_APP_CLOSED); break;
+        case PeerLink::Arrival::Kind::Lost: disconnect(ChannelEvent::CONNECTION_LOST); break;
         case PeerLink::Arrival::Kind::Failed:
             Runtime::current().host().system.report(arrival->text);
             dispatchEvent(ChannelEvent(ChannelEvent::INITIALISATION_ERROR));
@@ -119,6 +117,11 @@ void PeerChannel::setConnectionType(ConnectionType type) {
         _synchronizedEvent.stop();
         dispatchEvent(ChannelEvent(ChannelEvent::CONNECTION_TYPE_CHANGED));
     }
+}
+
+void PeerChannel::disconnect(std::string_view noticeType) {
+    setConnectionType(ConnectionType::Disconnected);
+    dispatchEvent(ChannelEvent(noticeType));
 }
 
 void PeerChannel::send(const ChannelMessage& message) {

@@ -66,6 +66,7 @@ private:
 
     void poll();
     void setConnectionType(ConnectionType type);
+    void disconnect(std::string_view noticeType);
     void send(const ChannelMessage& message);
     void take(const ChannelMessage& message);
     void takeRequest(const ChannelMessage& message);

@@ -15,7 +15,8 @@ public:
         enum class Kind {
             Opened,
             Message,
-            Closed, ///< the other has left, or has not been heard for too long
+            Closed, ///< the other has said goodbye
+            Lost,   ///< the other has not been heard for too long, and may be thinking the same
             Failed, ///< it never opened
         };
 
