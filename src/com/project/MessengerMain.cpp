@@ -128,7 +128,11 @@ void MessengerMain::bindButtons() {
     onClick(TL_sectionButtons.child("homeButton"), [this] { leaveFor(address::HOME); });
     onClick(TL_sectionButtons.child("highscoreButton"), [this] { leaveFor(address::HIGHSCORE); });
     onClick(TL_sectionButtons.child("registrationButton"), [this] { leaveFor(address::REGISTRATION); });
-    onClick(TL_playingGameButtons.child("closeRaceButton"), [this] { leaveFor(address::HOME); });
+    onClick(TL_playingGameButtons.child("closeRaceButton"), [this] { closeRaceButton_mouseUpHandler(); });
+}
+
+void MessengerMain::closeRaceButton_mouseUpHandler() {
+    leaveFor(address::HOME);
 }
 
 void MessengerMain::showConnection() {

@@ -39,6 +39,7 @@ private:
     // MessengerMain.cpp
     void startEdition() override;
     void bindButtons();
+    void closeRaceButton_mouseUpHandler();
     void showConnection();
     void showScreen(std::string_view address);
     void showRaceButtons(bool racing);
@@ -48,13 +49,17 @@ private:
     // MessengerMainResults.cpp
     void ServerServices_serviceHandler(const ServerServiceEvent& event);
     void goodTimeOk();
+    void nowSaveData();
     void userMustLoginToSave(const ServerServiceEvent& reply);
     void registrationAnswered(const ServerServiceEvent& reply);
     void nowLogin();
+    void callLogin(const Waiter::Credentials& form);
+    void loginCanceled();
     void nowRegister();
     void playAgain();
     void callSaveData();
     void allDataIsSaved();
+    void dataSaved();
     void showResult(bool isWinner);
 
     Waiter& TL_waiter;

@@ -102,6 +102,10 @@ void MessengerMain::ServerServices_serviceHandler(const ServerServiceEvent& even
 
 void MessengerMain::goodTimeOk() {
     TL_waiter.waitingFor("serverSaving");
+    nowSaveData();
+}
+
+void MessengerMain::nowSaveData() {
     ServerServices::raceEnded(playerNumber(), Vars::trackIdNow, static_cast<int>(Vars::savedRaceTiming));
 }
 
@@ -131,12 +135,16 @@ void MessengerMain::registrationAnswered(const ServerServiceEvent& reply) {
 }
 
 void MessengerMain::nowLogin() {
-    TL_waiter.login(
-        [this](const Waiter::Credentials& form) {
-            TL_waiter.waitingFor("serverResponse");
-            ServerServices::login(form.username, form.password);
-        },
-        [this] { goodTimeOk(); });
+    TL_waiter.login([this](const Waiter::Credentials& form) { callLogin(form); }, [this] { loginCanceled(); });
+}
+
+void MessengerMain::callLogin(const Waiter::Credentials& form) {
+    TL_waiter.waitingFor("serverResponse");
+    ServerServices::login(form.username, form.password);
+}
+
+void MessengerMain::loginCanceled() {
+    goodTimeOk();
 }
 
 void MessengerMain::nowRegister() {
@@ -144,7 +152,7 @@ void MessengerMain::nowRegister() {
 }
 
 void MessengerMain::playAgain() {
-    leaveFor(address::HIGHSCORE);
+    dataSaved();
 }
 
 void MessengerMain::callSaveData() {
@@ -155,8 +163,12 @@ void MessengerMain::callSaveData() {
 }
 
 void MessengerMain::allDataIsSaved() {
-    leaveFor(address::HIGHSCORE);
+    dataSaved();
     showResult(Vars::savedRaceResult);
+}
+
+void MessengerMain::dataSaved() {
+    leaveFor(address::HIGHSCORE);
 }
 
 void MessengerMain::showResult(bool isWinner) {

@@ -117,6 +117,13 @@ void Waiter::freeAlert(std::string_view title, std::string_view html, std::vecto
     present(Kind::Message, title, html, std::move(choices));
 }
 
+void Waiter::show(double seconds) {
+    _isOpen = true;
+    // A click that comes before the fade's first frame must not reach the screen behind.
+    setTotalAlpha(std::max(totalAlpha(), BARELY_THERE));
+    fadeTo(1, seconds);
+}
+
 void Waiter::hide(double seconds) {
     _isOpen = false;
     fadeTo(0, seconds);
@@ -148,9 +155,6 @@ void Waiter::present(Kind kind, std::string_view title, std::optional<std::strin
     layOutButtons();
     child("activity").setVisible(_choices.empty());
     child("activity").setY(_buttons.y());
-    _isOpen = true;
-    // A click that comes before the fade's first frame must not reach the screen behind.
-    setTotalAlpha(std::max(totalAlpha(), BARELY_THERE));
     show();
 }
 

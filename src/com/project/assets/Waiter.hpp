@@ -38,7 +38,7 @@ public:
     void goodTime(int raceTime, int goodTime, Handler handler = {});
     void freeAlert(std::string_view title, std::string_view html, std::vector<Choice> choices);
 
-    void show(double seconds = FADE_SECONDS) { fadeTo(1, seconds); }
+    void show(double seconds = FADE_SECONDS);
     void hide(double seconds = FADE_SECONDS);
 
     /// From a message's appearance until it is answered or hidden.
