@@ -249,6 +249,20 @@ TEST_F(Messenger, TheOtherCarMovesByItsReportsAndStopsWhenTheyDo) {
     EXPECT_EQ(remotePosition(), stopped);
 }
 
+TEST_F(Messenger, LeavingTheWindowSilencesTheRaceButDoesNotPauseIt) {
+    const auto music = testing::Contains(HasSubstr("RaceMusic"));
+    start(Role::Invited);
+    startCountdown();
+    player.race(LEISURELY, 100);
+
+    host.input().setActive(false);
+    moment();
+    EXPECT_THAT(host.audio().playingNames(), testing::Not(music));
+    EXPECT_GT(manager().framePassedFromStart, 110);
+    host.input().setActive(true);
+    EXPECT_THAT(host.audio().playingNames(), music);
+}
+
 TEST_F(Messenger, WhoeverDoesNotFinishLoses) {
     start(Role::Invited);
     race();

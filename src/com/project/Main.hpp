@@ -67,6 +67,7 @@ protected:
     virtual void startEdition();
 
     void stopCarSounds();
+    void _playRaceMusic();
     void _manageMusic(std::string_view target);
 
 private:
@@ -104,7 +105,6 @@ private:
     // MainSound.cpp
     void createSounds();
     void _playMenuMusic();
-    void _playRaceMusic();
     void stopMenuMusic();
     void stopMusic();
     void playRumble();

@@ -64,8 +64,10 @@ void Main::stage_activateHandler() {
 }
 
 void Main::stage_deactivateHandler() {
-    if (Vars::sectionNow == address::PLAY_GAME && TL_playGame != nullptr) {
-        TL_playGame->pauseButton_firedHandler();
+    if (Vars::sectionNow == address::PLAY_GAME) {
+        if (TL_playGame != nullptr) {
+            TL_playGame->pauseButton_firedHandler();
+        }
         stopCarSounds();
         stopMusic();
     }

@@ -110,6 +110,7 @@ void MessengerMain::startEdition() {
     ServerServices::addEventListener(ServerServiceEvent::FAILED,
                                      {this, &MessengerMain::ServerServices_serviceHandler});
 
+    stage().addEventListener(Event::ACTIVATE, {this, &MessengerMain::resumeRaceMusic});
     bindButtons();
     showConnection();
     if constexpr (PERFECT_CAR) {
@@ -133,6 +134,13 @@ void MessengerMain::bindButtons() {
 
 void MessengerMain::closeRaceButton_mouseUpHandler() {
     leaveFor(address::HOME);
+}
+
+/// The race goes on while its window is left, but in silence.
+void MessengerMain::resumeRaceMusic() {
+    if (SlotCarsRaceManager::instance().raceStatus() == RACE_RUNNING) {
+        _playRaceMusic();
+    }
 }
 
 void MessengerMain::showConnection() {

@@ -40,6 +40,7 @@ private:
     void startEdition() override;
     void bindButtons();
     void closeRaceButton_mouseUpHandler();
+    void resumeRaceMusic();
     void showConnection();
     void showScreen(std::string_view address);
     void showRaceButtons(bool racing);
