@@ -69,6 +69,13 @@ TEST_F(Transfers, FormsQueriesCookiesAndRedirectsArrive) {
     EXPECT_EQ(fetch("/who?say=è qui"), "è qui user=ada");
 }
 
+TEST_F(Transfers, AServerOnThisMachineIsReachedWithoutTheUsersProxy) {
+    setenv("http_proxy", "http://127.0.0.1:1", 1);
+    server->Get("/", [](const Request&, Response& response) { response.body = "direct"; });
+    listen();
+    EXPECT_EQ(fetch("/"), "direct");
+}
+
 TEST_F(Transfers, ErrorsOtherSchemesLoopsAndFloodsFail) {
     server->Get("/to", [](const Request& request, Response& response) {
         response.set_redirect(request.has_param("url") ? request.get_param_value("url") : "/to");

@@ -34,6 +34,11 @@ std::string escapeAddress(std::string_view url) {
     return escaped;
 }
 
+/// As the built-in server is, which a proxy named in the environment could not reach.
+bool isOnThisMachine(std::string_view url) {
+    return url.starts_with("http://127.0.0.1:") || url.starts_with("http://localhost:");
+}
+
 } // namespace
 
 struct CurlHttp::Session {
@@ -69,6 +74,9 @@ public:
         set(CURLOPT_COOKIEFILE, "");
         set(CURLOPT_NOSIGNAL, 1L);
         set(CURLOPT_QUICK_EXIT, 1L); // giving up must not wait for a name server that does not answer
+        if (isOnThisMachine(_request.url)) {
+            set(CURLOPT_NOPROXY, "127.0.0.1,localhost");
+        }
         set(CURLOPT_PRIVATE, this);
         set(CURLOPT_WRITEDATA, this);
         set(CURLOPT_WRITEFUNCTION, &Transfer::receive);
