@@ -96,6 +96,11 @@ TEST_F(ScoreServices, OnlyTheRightPasswordOrItsCookieLogsIn) {
     day = 31;
     EXPECT_FALSE(ada.call("isLogged"));
 
+    using enum std::filesystem::perms;
+    for (const auto& file : std::filesystem::directory_iterator(data)) {
+        EXPECT_EQ(file.status().permissions(), owner_read | owner_write) << file.path();
+    }
+
     server.reset();
     const std::string stored =
         (std::ostringstream() << std::ifstream(data / Server::DATABASE_FILE).rdbuf()).str();

@@ -135,7 +135,8 @@ void MessengerMain::registrationAnswered(const ServerServiceEvent& reply) {
 }
 
 void MessengerMain::nowLogin() {
-    TL_waiter.login([this](const Waiter::Credentials& form) { callLogin(form); }, [this] { loginCanceled(); });
+    TL_waiter.login([this](const Waiter::Credentials& form) { callLogin(form); },
+                    [this] { loginCanceled(); });
 }
 
 void MessengerMain::callLogin(const Waiter::Credentials& form) {

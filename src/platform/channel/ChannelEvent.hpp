@@ -19,7 +19,7 @@ public:
     static constexpr std::string_view APP_CLOSING = "appClosing";
     static constexpr std::string_view REMOTE_APP_CLOSED = "remoteAppClosed";
     static constexpr std::string_view CONNECTION_LOST = "connectionLost"; ///< the other may still be running
-    static constexpr std::string_view ACKNOWLEDGED = "acknowledged"; ///< a ping has come back
+    static constexpr std::string_view ACKNOWLEDGED = "acknowledged";      ///< a ping has come back
 
     static constexpr std::string_view DATA_RECEIVED = "dataReceived";
     static constexpr std::string_view DATA_NOT_SENT = "dataNotSent";

@@ -4,6 +4,7 @@
 #include "server/storage/Transaction.hpp"
 
 #include <sqlite3.h>
+#include <sys/stat.h>
 
 namespace rampiro::server {
 namespace {
@@ -15,6 +16,8 @@ constexpr int RETRY_MS = 5;
 
 Database::Database(const std::filesystem::path& file) : _connection(nullptr, sqlite3_close) {
     std::filesystem::create_directories(std::filesystem::absolute(file).parent_path());
+    // It holds the users' addresses and password hashes. SQLite gives its journals the same permissions.
+    mknod(file.c_str(), S_IFREG | S_IRUSR | S_IWUSR, 0);
     sqlite3* connection = nullptr;
     const int result = sqlite3_open_v2(
         file.c_str(), &connection, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE | SQLITE_OPEN_NOMUTEX, nullptr);
