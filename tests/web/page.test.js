@@ -171,6 +171,9 @@ describe('The web page', { concurrency: 3 }, () => {
       await player.click(caption);
     }
     await player.see(/^Connection error/);
+    await player.page.keyboard.press('F2');
+    await player.page.keyboard.type('Zoe');
+    await player.see(/Zoe$/);
     assert.deepEqual(player.errors.filter((error) => !error.includes('404')), []);
   });
 

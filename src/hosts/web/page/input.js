@@ -34,7 +34,7 @@ export function listenToPointers(host, frame, keyboard) {
   page.addEventListener('mousedown', (event) => host.editedField() && event.preventDefault());
 }
 
-export function listenToKeys(host, { ThrottleKey, HardwareKey }) {
+export function listenToKeys(host, keyboard, { ThrottleKey, HardwareKey }) {
   addEventListener('keydown', (event) => {
     const throttle = host.editedField() ? undefined : THROTTLE_KEYS[event.code];
     const hardware = HARDWARE_KEYS[event.key];
@@ -49,6 +49,7 @@ export function listenToKeys(host, { ThrottleKey, HardwareKey }) {
       host.throttleKeyDown(ThrottleKey[throttle]);
     } else {
       host.hardwareKey(HardwareKey[hardware]);
+      keyboard.raise(); // the search key gives a field the focus
     }
   });
   addEventListener('keyup', ({ code }) => {

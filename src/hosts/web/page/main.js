@@ -61,7 +61,7 @@ async function start() {
   frame.keepFitted(host.stageSize(), () => host.requestRender());
   keyboard.typeInto(host);
   listenToPointers(host, frame, keyboard);
-  listenToKeys(host, code);
+  listenToKeys(host, keyboard, code);
   listenToVisibility(host);
   keepRunning(host, painter);
 }
