@@ -4,12 +4,14 @@
 
 namespace rampiro::native {
 
-void CoverCuller::render(Stage& stage, Surface& surface) {
-    CoverCuller culler(stage.size());
-    stage.render(culler);
-    culler._surface = &surface;
-    culler._drawings = 0;
-    stage.render(culler);
+CoverCuller::CoverCuller(Stage& stage) : _stage(stage) {
+    _stage.render(*this);
+}
+
+void CoverCuller::render(Surface& surface) {
+    _surface = &surface;
+    _drawings = 0;
+    _stage.render(*this);
 }
 
 void CoverCuller::drawPicture(Picture& picture, const Rectangle& part, const Rectangle& place,
@@ -39,7 +41,7 @@ void CoverCuller::drawText(std::string_view text, const Font& font, Color color,
 bool CoverCuller::fillsStage(const Rectangle& place, const Paint& paint) const {
     const Rectangle bounds = paint.matrix.transformBounds(place);
     return paint.alpha >= 1 && !paint.clip && paint.matrix.b == 0 && paint.matrix.c == 0 && bounds.x <= 0 &&
-           bounds.y <= 0 && bounds.right() >= _stageSize.width && bounds.bottom() >= _stageSize.height;
+           bounds.y <= 0 && bounds.right() >= _stage.stageWidth() && bounds.bottom() >= _stage.stageHeight();
 }
 
 } // namespace rampiro::native

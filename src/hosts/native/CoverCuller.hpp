@@ -9,12 +9,15 @@ namespace rampiro::native {
 /// is neither decoded nor painted. It walks the stage twice, first to find the topmost such picture.
 class CoverCuller : private Surface {
 public:
-    /// The stage's pictures must be EncodedPictures.
-    static void render(Stage& stage, Surface& surface);
+    /// Makes the first walk. The stage's pictures must be EncodedPictures, and it must not change from now on.
+    explicit CoverCuller(Stage& stage);
+
+    /// Whether there is such a picture.
+    bool isCovered() const { return _covered.has_value(); }
+
+    void render(Surface& surface);
 
 private:
-    explicit CoverCuller(Size stageSize) : _stageSize(stageSize) {}
-
     void drawPicture(Picture& picture, const Rectangle& part, const Rectangle& place,
                      const Paint& paint) override;
     void fillRectangle(const Rectangle& place, Color color, const Paint& paint) override;
@@ -22,13 +25,13 @@ private:
                   const Paint& paint) override;
 
     /// Counts a drawing.
-    bool passesOn() { return _drawings++ >= _covered && _surface != nullptr; }
+    bool passesOn() { return _drawings++ >= _covered.value_or(0) && _surface != nullptr; }
     bool fillsStage(const Rectangle& place, const Paint& paint) const;
 
-    Size _stageSize;
+    Stage& _stage;
     Surface* _surface = nullptr; ///< null during the first walk
     int _drawings = 0;
-    int _covered = 0;
+    std::optional<int> _covered; ///< how many drawings lie beneath the picture
 };
 
 } // namespace rampiro::native

@@ -60,6 +60,12 @@ SDL_Rect atLeastOnePixel(const SDL_Rect& area) {
     return {area.x, area.y, std::max(area.w, 1), std::max(area.h, 1)};
 }
 
+bool fillsOutput(SDL_Renderer& renderer, const SDL_Rect& area) {
+    SDL_Rect output{};
+    SDL_GetRendererOutputSize(&renderer, &output.w, &output.h);
+    return SDL_RectEquals(&area, &output) == SDL_TRUE;
+}
+
 SDL_Color toSdl(Color color, double alpha) {
     return {static_cast<Uint8>(color >> 16U), static_cast<Uint8>(color >> 8U), static_cast<Uint8>(color),
             static_cast<Uint8>(std::lround(std::clamp(alpha, 0.0, 1.0) * SDL_ALPHA_OPAQUE))};
@@ -78,10 +84,13 @@ void SdlSurface::render(Stage& stage, const SDL_Rect& area) {
     _stageArea = {0, 0, stage.stageWidth(), stage.stageHeight()};
     _stageToPixels = {.a = area.w / stage.stageWidth(), .d = area.h / stage.stageHeight()};
     SDL_RenderSetClipRect(_renderer, nullptr);
-    SDL_SetRenderDrawColor(_renderer, 0, 0, 0, SDL_ALPHA_OPAQUE);
-    SDL_RenderClear(_renderer);
+    CoverCuller culler(stage);
+    if (!culler.isCovered() || !fillsOutput(*_renderer, area)) {
+        SDL_SetRenderDrawColor(_renderer, 0, 0, 0, SDL_ALPHA_OPAQUE);
+        SDL_RenderClear(_renderer);
+    }
     SDL_RenderSetViewport(_renderer, &area);
-    CoverCuller::render(stage, *this);
+    culler.render(*this);
     SDL_RenderSetViewport(_renderer, nullptr);
     _pictures.endFrame();
     _texts.endFrame();
