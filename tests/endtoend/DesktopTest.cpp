@@ -72,7 +72,8 @@ protected:
 
     VirtualScreen screen{SCREEN};
     TemporaryFolder data;
-    ChildProcess program{{"env", "LANGUAGE=en", native::gameFolder() / "rampiro", "--data-dir", data.path()}};
+    ChildProcess program{{"env", "LANGUAGE=en", "SDL_RENDER_DRIVER=opengl", native::gameFolder() / "rampiro",
+                          "--data-dir", data.path()}};
 };
 
 TEST_F(Desktop, ARaceByMouseAndKeysLeavesItsTimeInTheDataFolder) {

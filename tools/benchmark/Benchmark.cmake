@@ -11,7 +11,7 @@ if(RAMPIRO_TESTS)
     rampiro_layer(game-measures benchmark/game)
     target_link_libraries(game-measures PUBLIC desktop robot server test-support PkgConfig::SDL)
 
-    # It borrows two headers and links SDL alone, so that no library of the game's counts towards its memory.
+    # It borrows a few headers and links SDL alone, so that no library of the game's counts towards its memory.
     add_executable(bare-loop benchmark/bare/main.cpp)
     target_include_directories(bare-loop PRIVATE . ../src)
     pkg_check_modules(BARE_SDL REQUIRED IMPORTED_TARGET sdl2)

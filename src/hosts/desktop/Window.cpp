@@ -1,5 +1,6 @@
 #include "hosts/desktop/Window.hpp"
 
+#include "hosts/desktop/RendererChoice.hpp"
 #include "hosts/native/PictureDecoder.hpp"
 
 #include <utility>
@@ -71,6 +72,7 @@ Window::Video::Video() {
     SDL_SetHint(SDL_HINT_VIDEO_X11_NET_WM_BYPASS_COMPOSITOR, "0");
     // Left to itself, SDL falls back on a window that nobody can see.
     SDL_SetHint(SDL_HINT_VIDEODRIVER, "x11,wayland,kmsdrm");
+    avoidImitatedOpenGl();
     if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) {
         throw SdlError("there is no display");
     }

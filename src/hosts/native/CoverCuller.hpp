@@ -9,7 +9,8 @@ namespace rampiro::native {
 /// is neither decoded nor painted. It walks the stage twice, first to find the topmost such picture.
 class CoverCuller : private Surface {
 public:
-    /// Makes the first walk. The stage's pictures must be EncodedPictures, and it must not change from now on.
+    /// Makes the first walk. The stage's pictures must be EncodedPictures, and it must not change from now
+    /// on.
     explicit CoverCuller(Stage& stage);
 
     /// Whether there is such a picture.

@@ -2,6 +2,7 @@
 // pace. Prints the median milliseconds of a frame, and the most megabytes that the process has held.
 
 #include "benchmark/game/Measures.hpp"
+#include "hosts/desktop/RendererChoice.hpp"
 #include "hosts/native/Sdl.hpp"
 
 #include <cstdio>
@@ -37,6 +38,7 @@ void drawFrame(SDL_Renderer& renderer, SDL_Texture& track, SDL_Texture& car, int
 } // namespace
 
 int main() {
+    rampiro::desktop::avoidImitatedOpenGl();
     SDL_Init(SDL_INIT_VIDEO);
     const Handle<SDL_Window, SDL_DestroyWindow> window(SDL_CreateWindow("Bare", 0, 0, WINDOW.x, WINDOW.y, 0));
     const Renderer renderer(SDL_CreateRenderer(window.get(), -1, 0));

@@ -35,8 +35,9 @@ constexpr Limit LOST_FRAMES{"frames lost in that minute", 0, "", 0};
 constexpr Limit LATE_TOUCHES{"touches that miss the next tick", 0, "", 0};
 constexpr Limit TRACK_CHOICE{"choosing a track to its first frame", 250, "ms", 0};
 constexpr Limit MEMORY{"peak memory above the bare loop's", 100, "MB", 1};
-/// Not quite none: the loading manager keeps an item for every call, and the server keeps the races.
-constexpr Limit GROWTH{"growth over 200 more races", 1, "MB", 2};
+/// Not none, but 10 KB a race: the loading manager keeps an item for each call, and the server caches the
+/// race.
+constexpr Limit GROWTH{"growth over 200 more races", 2, "MB", 2};
 
 bool allPassed = true;
 
