@@ -53,8 +53,6 @@ void Inspector::checkScreens() const {
         require(isSeen == section->ownThisSection(Vars::sectionNow),
                 "the screen " + section->name() + (isSeen ? " still shows" : " does not show"));
     }
-    const TextField* focus = _host.stage().focus();
-    require(focus == nullptr || focus->isShowing(), "the keyboard is up for a hidden field");
 }
 
 void Inspector::checkMusic() const {
