@@ -6,6 +6,10 @@ set(CMAKE_RUNTIME_OUTPUT_DIRECTORY "${CMAKE_BINARY_DIR}/bin")
 set(CMAKE_CXX_FLAGS_RELEASE "-O2 -DNDEBUG")
 set(CMAKE_CXX_FLAGS_DEBUG "-g1")
 
+# The tests, and all but the release build, compile their files in batches, in a third of the time. So the
+# names in one target's anonymous namespaces must differ from file to file.
+set(CMAKE_UNITY_BUILD_BATCH_SIZE 14)
+
 add_compile_options(-Wall -Wextra -Wpedantic -Wnon-virtual-dtor -Woverloaded-virtual -Werror)
 
 # Option sets are structs of which a caller names only the members that it cares about.
@@ -17,6 +21,8 @@ add_compile_options(-ffp-contract=off)
 if(CMAKE_CXX_COMPILER_ID STREQUAL "GNU")
     # GCC 12 sees overlapping copies in any "text" + std::string (its bug 105329).
     add_compile_options(-Wno-restrict)
+    # It also takes a source file in a unity build for a header.
+    add_compile_options(-Wno-subobject-linkage)
 endif()
 
 if(RAMPIRO_SANITIZE)

@@ -11,8 +11,6 @@ namespace {
 using testing::IsSupersetOf;
 using testing::SizeIs;
 
-const std::string BEST = "highscore/bestEverTimesPanel/";
-const std::string SEARCH = "highscore/selectGhostPanel/";
 const std::string FIRST_ROW = "table/playerNameText1";
 
 Json entry(int position, const std::string& nick) {

@@ -5,6 +5,10 @@
 
 namespace rampiro {
 
+inline const std::string BEST = "highscore/bestEverTimesPanel/";
+inline const std::string WEEKLY = "highscore/weeklyBestTimes/";
+inline const std::string SEARCH = "highscore/selectGhostPanel/";
+
 /// A test of the whole game, which the robot starts and plays.
 class GameTest : public HeadlessTest {
 protected:

@@ -1,4 +1,5 @@
 #include "com/project/Vars.hpp"
+#include "com/project/slot_car_racing/cars/Car.hpp"
 #include "com/project/slot_car_racing/race/SlotCarsRaceManager.hpp"
 #include "com/project/slot_car_racing/tracks/TrackController.hpp"
 #include "robot/Contestant.hpp"
@@ -15,7 +16,6 @@ using testing::Pair;
 using testing::SizeIs;
 using Role = Friend::Role;
 
-constexpr double FLAT_OUT = 11.5;
 constexpr double LEISURELY = 7;
 
 const std::string OK = "<r><status>OK</status></r>";
@@ -101,7 +101,7 @@ TEST_F(Messenger, AWinInAGoodTimeIsReportedAndSavedAndLeavesNoRecordOfTheTouchGa
     std::vector<double> updates;
     other->channel.addEventListener(ChannelEvent::UPDATE_RECEIVED,
                                     [&] { updates.push_back(host.runtime().now()); });
-    race(FLAT_OUT);
+    race(Car::MAX_SPEED);
     EXPECT_THAT(player.dialog(), HasSubstr("completi la gara"));
     EXPECT_NEAR(updates.at(13) - updates.at(0), 50 + 4 * 100 + 8 * 200, 4);
     EXPECT_NEAR(updates.at(20) - updates.at(19), 500, 4);
@@ -163,7 +163,7 @@ TEST_P(EitherClient, AFriendWhoLeavesOrFallsSilentBeforeTheStartEndsTheWait) {
 
 TEST_P(EitherClient, ALineThatBreaksAtTheFinishDoesNotMakeBothWinners) {
     start(GetParam());
-    race(FLAT_OUT);
+    race(Car::MAX_SPEED);
     other->vanish();
     moment();
     expectSentHome(GONE);
@@ -273,7 +273,7 @@ TEST_F(Messenger, WhoeverDoesNotFinishLoses) {
     player.press("Classifica");
 
     startCountdown();
-    player.race(FLAT_OUT, 100);
+    player.race(Car::MAX_SPEED, 100);
     friendFinishes("3");
     other->say("finishWaitExpired");
     moment();

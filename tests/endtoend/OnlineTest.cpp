@@ -18,9 +18,6 @@ namespace {
 using Host = headless::HeadlessHost;
 
 const std::string NAME_FIELD = "playerOptions/player1Panel/playerData/playerNameText";
-const std::string BEST = "highscore/bestEverTimesPanel/";
-const std::string WEEKLY = "highscore/weeklyBestTimes/";
-const std::string SEARCH = "highscore/selectGhostPanel/";
 
 /// Runs of the game, each with a data folder, against the server's own program.
 class Online : public testing::Test {

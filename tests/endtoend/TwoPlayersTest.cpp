@@ -1,4 +1,5 @@
 #include "com/project/Vars.hpp"
+#include "com/project/slot_car_racing/cars/Car.hpp"
 #include "com/project/slot_car_racing/race/SlotCarsRaceManager.hpp"
 #include "hosts/native/EnetLink.hpp"
 #include "platform/channel/PeerChannel.hpp"
@@ -23,7 +24,6 @@ namespace {
 using native::EnetLink;
 using testing::HasSubstr;
 
-constexpr double FLAT_OUT = 11.5;
 constexpr double BRISK = 8.5;
 
 /// Milliseconds on a clock that all processes share.
@@ -212,7 +212,7 @@ void raceAndSave(Client& client, bool isAnna, int trackId, const std::function<v
     if (isAnna) {
         client.player.chooseTrack(trackId);
     }
-    client.player.race(wins ? FLAT_OUT : BRISK);
+    client.player.race(wins ? Car::MAX_SPEED : BRISK);
     if (wins) {
         client.player.press("Ok");
     }

@@ -6,11 +6,6 @@ target_link_libraries(fuzzing PUBLIC race-rig robot)
 target_compile_definitions(fuzzing PUBLIC RAMPIRO_SOURCE_DIR="${PROJECT_SOURCE_DIR}")
 add_custom_target(fuzzers)
 
-# The whole game is compiled once more for the fuzzers, and most of that time would go into these headers.
-foreach(layer platform framework game native headless)
-    target_precompile_headers(${layer} PRIVATE <algorithm> <functional> <map> <memory> <nlohmann/json.hpp>)
-endforeach()
-
 rampiro_sources(targets fuzz/targets)
 foreach(source IN LISTS targets)
     cmake_path(GET source STEM name)

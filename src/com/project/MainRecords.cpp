@@ -7,7 +7,7 @@ namespace rampiro {
 
 namespace {
 
-constexpr const char* STORE = "playerNames";
+constexpr const char* RECORDS_STORE = "playerNames";
 constexpr const char* PLAYERS = "players";
 
 // A store may have been written by anything, so each field is read by itself and a bad one spoils no other.
@@ -68,11 +68,11 @@ void Main::saveSharedObjectData() {
     for (const StoredPlayer& record : Vars::sharedObjectPlayersData) {
         records.push_back(writeRecord(record));
     }
-    LocalStore(STORE).data()[PLAYERS] = std::move(records);
+    LocalStore(RECORDS_STORE).data()[PLAYERS] = std::move(records);
 }
 
 void Main::loadSharedObjectData() {
-    LocalStore store(STORE);
+    LocalStore store(RECORDS_STORE);
     Vars::sharedObjectPlayersData.clear();
     for (PlayerSlot& player : Vars::players) {
         const Json& stored = entry(member(store.data(), PLAYERS), static_cast<std::size_t>(player.id - 1));

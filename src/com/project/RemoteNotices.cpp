@@ -14,7 +14,7 @@ namespace rampiro {
 
 namespace {
 
-constexpr const char* STORE = "remoteNotices";
+constexpr const char* NOTICES_STORE = "remoteNotices";
 constexpr const char* TABLE = "notices";
 constexpr const char* LOADING_ID = "alertNotice";
 constexpr double MILLISECONDS_A_DAY = 86'400'000;
@@ -91,11 +91,11 @@ Json unseen(Json notice) {
 }
 
 Json getStoredAlert() {
-    return member(LocalStore(STORE).data(), TABLE);
+    return member(LocalStore(NOTICES_STORE).data(), TABLE);
 }
 
 void storeAlert(Json table) {
-    LocalStore(STORE).data()[TABLE] = std::move(table);
+    LocalStore(NOTICES_STORE).data()[TABLE] = std::move(table);
 }
 
 void remoteAlertLoaded(const Json& published) {

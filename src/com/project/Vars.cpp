@@ -14,9 +14,8 @@ namespace {
 
 // The parts of a track's picture that fit the two smaller screens.
 constexpr Rectangle IOS_TABLET_AREA{128, 16, 1024, 768};
-constexpr double PHONE_SCALING = 0.9375;
-constexpr Rectangle PHONE_AREA{128, 55 / PHONE_SCALING, Vars::PHONE_SCREEN.width / PHONE_SCALING,
-                               Vars::PHONE_SCREEN.height / PHONE_SCALING};
+constexpr Rectangle PHONE_AREA{128, 55 / Vars::PHONE_SCALING, Vars::PHONE_SCREEN.width / Vars::PHONE_SCALING,
+                               Vars::PHONE_SCREEN.height / Vars::PHONE_SCALING};
 
 } // namespace
 

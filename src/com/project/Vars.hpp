@@ -31,6 +31,7 @@ public:
     /// What the two layouts are drawn for. A tablet shows its own centred on a screen that may be larger.
     static constexpr Size TABLET_DESIGN_AREA{1024, 600};
     static constexpr Size PHONE_SCREEN{960, 640};
+    static constexpr double PHONE_SCALING = 0.9375; ///< of a track on the phone
 
     // The screens.
 

@@ -24,10 +24,6 @@ constexpr std::pair<std::string_view, std::string_view> EXTENSIONS[] = {
     {"img", LoadingManager::IMG_TYPE},  {Module::EXTENSION, LoadingManager::MODULE_TYPE},
 };
 
-LoadingRegistry& registry() {
-    return LoadingRegistry::instance();
-}
-
 std::unique_ptr<LoadingItem> createLoadingItem(const std::shared_ptr<ExternalRequest>& request,
                                                const std::string& key, const LoadingOptions& options) {
     const std::string_view type = LoadingManager::typeOf(*request);
@@ -48,7 +44,7 @@ std::unique_ptr<LoadingItem> createLoadingItem(const std::shared_ptr<ExternalReq
 
 Ids idsOf(LoadingOwner owner) {
     Ids ids;
-    for (const Entry* entry : registry().entriesOf(owner)) {
+    for (const Entry* entry : loadingRegistry().entriesOf(owner)) {
         ids.push_back(entry->name);
     }
     return ids;
@@ -72,7 +68,7 @@ std::vector<LoadingItem*> itemsOf(const Ids& entries) {
 }
 
 const Entry* randomEntryOf(LoadingOwner owner) {
-    std::vector<Entry*> entries = registry().entriesOf(owner);
+    std::vector<Entry*> entries = loadingRegistry().entriesOf(owner);
     std::erase_if(entries, [](const Entry* entry) { return !entry->fetches(); });
     return Random::extractFromArray(entries).value_or(nullptr);
 }
@@ -99,7 +95,7 @@ std::shared_ptr<LoadingProgressiveInfo> addPhase(double endMark, const Progressi
 }
 
 LoadingXml& textItem(const std::string& id, LoadingOwner owner) {
-    auto* item = dynamic_cast<LoadingXml*>(registry().at(id, owner).item.get());
+    auto* item = dynamic_cast<LoadingXml*>(loadingRegistry().at(id, owner).item.get());
     if (item == nullptr) {
         refuseLoading("loading options can be changed only to xml loading");
     }
@@ -107,9 +103,9 @@ LoadingXml& textItem(const std::string& id, LoadingOwner owner) {
 }
 
 const Entry* entryOf(const LoadingItem& item) {
-    const auto found = registry().loadingItems.find(item.key());
-    return found != registry().loadingItems.end() && found->second.item.get() == &item ? &found->second
-                                                                                       : nullptr;
+    const auto found = loadingRegistry().loadingItems.find(item.key());
+    return found != loadingRegistry().loadingItems.end() && found->second.item.get() == &item ? &found->second
+                                                                                              : nullptr;
 }
 
 } // namespace
@@ -127,12 +123,13 @@ void LoadingManager::add(const std::shared_ptr<ExternalRequest>& request, Id id,
     if (existItem(id, owner)) {
         refuseLoading("id \"" + id + "\" already registered for this owner");
     }
-    if (!registry().keyOf(id, owner)) {
-        registry().ownersId.push_back(owner);
+    if (!loadingRegistry().keyOf(id, owner)) {
+        loadingRegistry().ownersId.push_back(owner);
     }
-    const std::string key = *registry().keyOf(id, owner);
+    const std::string key = *loadingRegistry().keyOf(id, owner);
     if (std::unique_ptr<LoadingItem> item = createLoadingItem(request, key, options)) {
-        registry().loadingItems[key] = {{id, owner}, std::move(item), options.itemPriority.value_or(0)};
+        loadingRegistry().loadingItems[key] = {
+            {id, owner}, std::move(item), options.itemPriority.value_or(0)};
     }
     setOwnerPriority(owner, options.ownerPriority);
 
@@ -150,7 +147,7 @@ std::shared_ptr<LoadingInfo> LoadingManager::load(Id id, LoadingOwner owner, con
 }
 
 std::shared_ptr<LoadingInfo> LoadingManager::reload(Id id, LoadingOwner owner, const Listener& listener) {
-    registry().at(id, owner).item->clear();
+    loadingRegistry().at(id, owner).item->clear();
     return load(id, owner, listener);
 }
 
@@ -178,7 +175,7 @@ std::shared_ptr<LoadingInfo> LoadingManager::loadRandom(LoadingOwner owner, cons
 
 std::shared_ptr<LoadingInfo> LoadingManager::listenForLoad(Id id, LoadingOwner owner,
                                                            const Listener& listener) {
-    std::shared_ptr<LoadingInfo> info = LoadingInfo::follow(*registry().at(id, owner).item);
+    std::shared_ptr<LoadingInfo> info = LoadingInfo::follow(*loadingRegistry().at(id, owner).item);
     info->addEventListeners(listener);
     return info;
 }
@@ -201,13 +198,14 @@ LoadingManager::listenForLoadProgressive(double endMark, const ProgressiveOption
 }
 
 LoadingItem* LoadingManager::get(Id id, LoadingOwner owner) {
-    const auto byKey = registry().loadingItems.find(id);
-    const Entry* entry = byKey != registry().loadingItems.end() ? &byKey->second : registry().find(id, owner);
+    const auto byKey = loadingRegistry().loadingItems.find(id);
+    const Entry* entry =
+        byKey != loadingRegistry().loadingItems.end() ? &byKey->second : loadingRegistry().find(id, owner);
     return entry ? entry->item.get() : nullptr;
 }
 
 bool LoadingManager::existItem(Id id, LoadingOwner owner) {
-    return registry().find(id, owner) != nullptr;
+    return loadingRegistry().find(id, owner) != nullptr;
 }
 
 LoadingContent LoadingManager::getContent(Id id, LoadingOwner owner) {
@@ -229,10 +227,10 @@ std::optional<LoadingOwner> LoadingManager::getOwner(const LoadingItem& item) {
 }
 
 LoadingOwner LoadingManager::getOwnerById(int number) {
-    if (number < 0 || number >= static_cast<int>(registry().ownersId.size())) {
+    if (number < 0 || number >= static_cast<int>(loadingRegistry().ownersId.size())) {
         refuseLoading("owner not registered in loadingItems array");
     }
-    return registry().ownersId[static_cast<std::size_t>(number)];
+    return loadingRegistry().ownersId[static_cast<std::size_t>(number)];
 }
 
 void LoadingManager::changeVarOptions(Id id, LoadingOwner owner, RequestVariables variables) {
@@ -244,7 +242,7 @@ const std::optional<FormVariables>& LoadingManager::getVarOptions(Id id, Loading
 }
 
 void LoadingManager::preload(Id id, LoadingOwner owner) {
-    registry().at(id, owner).item->load();
+    loadingRegistry().at(id, owner).item->load();
 }
 
 void LoadingManager::preloadMore(const Ids& entries) {
@@ -261,11 +259,11 @@ void LoadingManager::preloadRandom(LoadingOwner owner) {
 }
 
 void LoadingManager::itemStartDownload(const std::string& key) {
-    registry().areLoading.insert(key);
+    loadingRegistry().areLoading.insert(key);
 }
 
 void LoadingManager::itemStopDownload(const std::string& key, std::string_view eventType) {
-    registry().areLoading.erase(key);
+    loadingRegistry().areLoading.erase(key);
     if (const LoadingItem* item = get(key); item != nullptr && eventType == LoadingEvent::ERROR) {
         trace("raised an error loading \"" + item->externalRequest().getUrl() + "\"");
     }

@@ -9,10 +9,6 @@ namespace {
 
 using Entry = LoadingRegistry::Entry;
 
-LoadingRegistry& registry() {
-    return LoadingRegistry::instance();
-}
-
 struct PriorityRange {
     double lowest = 0;
     double highest = 0;
@@ -28,15 +24,15 @@ PriorityRange rangeOf(const std::vector<double>& priorities) {
 
 PriorityRange ownerPriorities() {
     std::vector<double> priorities;
-    for (const auto& [key, entry] : registry().loadingItems) {
-        priorities.push_back(registry().ownersPriority[entry.name.owner]);
+    for (const auto& [key, entry] : loadingRegistry().loadingItems) {
+        priorities.push_back(loadingRegistry().ownersPriority[entry.name.owner]);
     }
     return rangeOf(priorities);
 }
 
 PriorityRange itemPriorities(LoadingOwner owner) {
     std::vector<double> priorities;
-    for (const Entry* entry : registry().entriesOf(owner)) {
+    for (const Entry* entry : loadingRegistry().entriesOf(owner)) {
         priorities.push_back(entry->priority);
     }
     return rangeOf(priorities);
@@ -45,10 +41,10 @@ PriorityRange itemPriorities(LoadingOwner owner) {
 /// The unfinished loading that matters most, or null.
 const Entry* nextToPreload() {
     const auto urgency = [](const Entry& entry) {
-        return std::pair(registry().ownersPriority[entry.name.owner], entry.priority);
+        return std::pair(loadingRegistry().ownersPriority[entry.name.owner], entry.priority);
     };
     const Entry* next = nullptr;
-    for (const auto& [key, entry] : registry().loadingItems) {
+    for (const auto& [key, entry] : loadingRegistry().loadingItems) {
         const std::string_view state = entry.item->state();
         const bool finished = state == LoadingItem::COMPLETED_STATE || state == LoadingItem::ERROR_STATE;
         if (!finished && entry.fetches() && (next == nullptr || urgency(entry) > urgency(*next))) {
@@ -61,13 +57,13 @@ const Entry* nextToPreload() {
 } // namespace
 
 void LoadingManager::setOwnerPriority(LoadingOwner owner, std::optional<double> priority) {
-    double& stored = registry().ownersPriority[owner];
+    double& stored = loadingRegistry().ownersPriority[owner];
     stored = priority.value_or(stored);
 }
 
 void LoadingManager::setItemPriority(const LoadingItem& item, std::optional<double> priority) {
     const std::string id = getSimpleId(item);
-    registry().at(id, *getOwner(item)).priority = priority.value_or(0);
+    loadingRegistry().at(id, *getOwner(item)).priority = priority.value_or(0);
 }
 
 void LoadingManager::setOwnerMostPriority(LoadingOwner owner) {
@@ -79,15 +75,15 @@ void LoadingManager::setOwnerFewestPriority(LoadingOwner owner) {
 }
 
 void LoadingManager::setItemMostPriority(Id id, LoadingOwner owner) {
-    registry().at(id, owner).priority = itemPriorities(owner).highest + 1;
+    loadingRegistry().at(id, owner).priority = itemPriorities(owner).highest + 1;
 }
 
 void LoadingManager::setItemFewestPriority(Id id, LoadingOwner owner) {
-    registry().at(id, owner).priority = itemPriorities(owner).lowest - 1;
+    loadingRegistry().at(id, owner).priority = itemPriorities(owner).lowest - 1;
 }
 
 void LoadingManager::swapOwnersPriority(LoadingOwner first, LoadingOwner second) {
-    auto& priorities = registry().ownersPriority;
+    auto& priorities = loadingRegistry().ownersPriority;
     if (!priorities.contains(first) || !priorities.contains(second)) {
         refuseLoading("owner not registered");
     }
@@ -96,8 +92,8 @@ void LoadingManager::swapOwnersPriority(LoadingOwner first, LoadingOwner second)
 
 void LoadingManager::swapItemsPriority(Id firstId, LoadingOwner firstOwner, Id secondId,
                                        LoadingOwner secondOwner) {
-    Entry* first = registry().find(firstId, firstOwner);
-    Entry* second = registry().find(secondId, secondOwner);
+    Entry* first = loadingRegistry().find(firstId, firstOwner);
+    Entry* second = loadingRegistry().find(secondId, secondOwner);
     if (first == nullptr || second == nullptr) {
         refuseLoading("item not registered, or not for this owner");
     }
@@ -105,21 +101,21 @@ void LoadingManager::swapItemsPriority(Id firstId, LoadingOwner firstOwner, Id s
 }
 
 bool LoadingManager::preloadMode() {
-    return registry().preloadingOn;
+    return loadingRegistry().preloadingOn;
 }
 
 void LoadingManager::setPreloadMode(bool on) {
-    registry().preloadingOn = on;
+    loadingRegistry().preloadingOn = on;
     preloadNext();
 }
 
 void LoadingManager::preloadNext() {
-    const bool wayIsClear = preloadingIgnoreOthers || registry().areLoading.empty();
-    if (!registry().preloadingOn || registry().preloadingRunning || !wayIsClear) {
+    const bool wayIsClear = preloadingIgnoreOthers || loadingRegistry().areLoading.empty();
+    if (!loadingRegistry().preloadingOn || loadingRegistry().preloadingRunning || !wayIsClear) {
         return;
     }
     if (const Entry* next = nextToPreload()) {
-        registry().preloadingRunning = true;
+        loadingRegistry().preloadingRunning = true;
         load(next->name.id, next->name.owner, &LoadingManager::preload_eventHandler);
     }
 }
@@ -127,7 +123,7 @@ void LoadingManager::preloadNext() {
 // A preload that fails ends the preloading for the run: the network is best left to what is asked for.
 void LoadingManager::preload_eventHandler(const LoadingEvent& event) {
     if (event.type() == LoadingEvent::COMPLETE) {
-        registry().preloadingRunning = false;
+        loadingRegistry().preloadingRunning = false;
         preloadNext();
     }
 }

@@ -12,7 +12,7 @@ bool LoadingRegistry::Entry::fetches() const {
     return dynamic_cast<const LoadingMain*>(item.get()) == nullptr;
 }
 
-LoadingRegistry& LoadingRegistry::instance() {
+LoadingRegistry& loadingRegistry() {
     // Never destroyed: the pictures in it must not be released after the host that drew them has gone.
     static union Immortal {
         Immortal() : registry() {}

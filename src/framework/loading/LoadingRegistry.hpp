@@ -18,8 +18,6 @@ struct LoadingRegistry {
         bool fetches() const;
     };
 
-    static LoadingRegistry& instance();
-
     /// None for an owner without a number.
     std::optional<std::string> keyOf(const std::string& id, LoadingOwner owner) const;
 
@@ -37,6 +35,8 @@ struct LoadingRegistry {
     bool preloadingOn = false;
     bool preloadingRunning = false;
 };
+
+LoadingRegistry& loadingRegistry();
 
 /// Throws the std::invalid_argument of a misused LoadingManager.
 [[noreturn]] void refuseLoading(const std::string& reason);

@@ -10,7 +10,7 @@ namespace rampiro {
 
 namespace {
 
-constexpr std::size_t DEEPEST_NESTING = 32;
+constexpr std::size_t MOST_OPEN_ELEMENTS = 32;
 constexpr std::size_t LONGEST_ENTITY = 10;
 constexpr double SMALLEST_SIZE = 1;
 constexpr double LARGEST_SIZE = 127;
@@ -137,7 +137,7 @@ std::optional<HtmlReader::Tag> HtmlReader::takeTag(std::string_view& html) {
 }
 
 void HtmlReader::open(const Tag& tag) {
-    if (_open.size() > DEEPEST_NESTING) {
+    if (_open.size() > MOST_OPEN_ELEMENTS) {
         return;
     }
     const auto attribute = [&tag](const std::string& name) {

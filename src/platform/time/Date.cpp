@@ -15,7 +15,7 @@ namespace chrono = std::chrono;
 constexpr std::string_view MONTHS[] = {"jan", "feb", "mar", "apr", "may", "jun",
                                        "jul", "aug", "sep", "oct", "nov", "dec"};
 constexpr std::string_view DIGITS = "0123456789";
-constexpr std::string_view LETTERS = "abcdefghijklmnopqrstuvwxyz";
+constexpr std::string_view NAME_LETTERS = "abcdefghijklmnopqrstuvwxyz";
 constexpr int LAST_YEAR = 9999;
 
 /// Takes the pieces of a date as they come, since every notation has another order.
@@ -23,7 +23,7 @@ class DateReader {
 public:
     explicit DateReader(std::string_view text) : _rest(text) {
         while (!_rest.empty()) {
-            if (const std::string_view word = take(LETTERS); !word.empty()) {
+            if (const std::string_view word = take(NAME_LETTERS); !word.empty()) {
                 readWord(word);
             } else if (const std::string_view digits = take(DIGITS); !digits.empty()) {
                 readNumber(valueOf(digits));

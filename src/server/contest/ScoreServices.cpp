@@ -20,7 +20,7 @@ constexpr int LONGEST_HALL_OF_FAME = 100;
 const std::string LOGIN_COOKIE = "login=";
 
 /// A call being answered: services add their elements to `response`.
-struct Context {
+struct ScoreContext {
     Accounts accounts;
     Contest contest;
     const Call& call;
@@ -43,14 +43,14 @@ void addScores(pugi::xml_node parent, const Profile& profile) {
     }
 }
 
-void addProfile(Context& context, UserId user) {
+void addProfile(ScoreContext& context, UserId user) {
     const Profile profile = context.contest.profile(user);
     add(context.response, "uid", std::to_string(profile.id));
     addScores(context.response, profile);
     add(context.response, "highScorePosition", std::to_string(profile.position));
 }
 
-UserId loggedInUser(Context& context) {
+UserId loggedInUser(ScoreContext& context) {
     std::istringstream cookies(context.call.cookies);
     std::string token;
     for (std::string cookie; std::getline(cookies >> std::ws, cookie, ';');) {
@@ -61,7 +61,7 @@ UserId loggedInUser(Context& context) {
     return context.accounts.withToken(token, context.now);
 }
 
-void welcome(Context& context, UserId user) {
+void welcome(ScoreContext& context, UserId user) {
     context.setCookie = LOGIN_COOKIE + context.accounts.logIn(user, context.now) +
                         "; Path=/pellixServices; HttpOnly; SameSite=Strict; Max-Age=" +
                         std::to_string(Accounts::LOGIN_LIFETIME.count());
@@ -81,17 +81,17 @@ Entry entryOf(const Form& form) {
             form.integer("trackId", 1, Profile::TRACKS)};
 }
 
-void isLogged(Context& context) {
+void isLogged(ScoreContext& context) {
     addProfile(context, loggedInUser(context));
 }
 
-void login(Context& context) {
+void login(ScoreContext& context) {
     const Form& form = context.call.form;
     welcome(context, context.accounts.withPassword(form.text("username", 1, LONGEST_USERNAME),
                                                    form.text("password", 1, LONGEST_PASSWORD)));
 }
 
-void register_(Context& context) {
+void register_(ScoreContext& context) {
     const Form& form = context.call.form;
     welcome(context, context.accounts.add({.username = form.text("username", 1, LONGEST_USERNAME),
                                            .password = form.text("password", 1, LONGEST_PASSWORD),
@@ -100,28 +100,28 @@ void register_(Context& context) {
                                            .surname = form.text("surname", 1, LONGEST_REAL_NAME)}));
 }
 
-void hallOfFame(Context& context) {
+void hallOfFame(ScoreContext& context) {
     const int length = context.call.form.integer("limit", 1, LONGEST_HALL_OF_FAME);
     for (const Profile& profile : context.contest.hallOfFame(length)) {
         addScores(context.response.append_child("user"), profile);
     }
 }
 
-void raceWillStart(Context& context) {
+void raceWillStart(ScoreContext& context) {
     context.contest.start(entryOf(context.call.form));
 }
 
-void raceEnded(Context& context) {
+void raceEnded(ScoreContext& context) {
     context.contest.end(entryOf(context.call.form), context.call.form.raceTime("raceTiming"));
 }
 
-void saveData(Context& context) {
+void saveData(ScoreContext& context) {
     const Form& form = context.call.form;
     const Outcome outcome{form.raceTime("raceTiming"), form.boolean("isWinner"), form.replay("replay")};
     context.contest.save(entryOf(form), outcome, loggedInUser(context));
 }
 
-const std::map<std::string_view, void (*)(Context&)> SERVICES = {
+const std::map<std::string_view, void (*)(ScoreContext&)> SCORE_SERVICES = {
     {"/pellixServices/isLogged.aspx", isLogged},           {"/pellixServices/login.aspx", login},
     {"/pellixServices/register.aspx", register_},          {"/pellixServices/hallOfFame.aspx", hallOfFame},
     {"/pellixServices/raceWillStart.aspx", raceWillStart}, {"/pellixServices/raceEnded.aspx", raceEnded},
@@ -131,12 +131,13 @@ const std::map<std::string_view, void (*)(Context&)> SERVICES = {
 } // namespace
 
 std::optional<Reply> ScoreServices::answer(const Call& call, Moment now) const {
-    const auto service = SERVICES.find(call.path);
-    if (service == SERVICES.end()) {
+    const auto service = SCORE_SERVICES.find(call.path);
+    if (service == SCORE_SERVICES.end()) {
         return std::nullopt;
     }
     pugi::xml_document document;
-    Context context{Accounts(_database), Contest(_database), call, now, document.append_child("response")};
+    ScoreContext context{Accounts(_database), Contest(_database), call, now,
+                         document.append_child("response")};
     pugi::xml_text status = context.response.append_child("status").text();
     try {
         service->second(context);

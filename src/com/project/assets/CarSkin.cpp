@@ -7,14 +7,13 @@ namespace rampiro {
 namespace {
 
 constexpr Point GUIDE_PIN{11, 10};
-constexpr double PHONE_SCALING = 0.9375;
 constexpr Point PHONE_OFFSET{40, 25};
 
 } // namespace
 
 CarSkin::CarSkin(std::shared_ptr<BitmapData> picture, int carId) : Bitmap(std::move(picture)), id(carId) {
     if (Vars::isPhoneLayout()) {
-        _coordinateScaling = PHONE_SCALING;
+        _coordinateScaling = Vars::PHONE_SCALING;
         _coordinateOffset = PHONE_OFFSET;
     }
     setMode(Mode::UserCar);

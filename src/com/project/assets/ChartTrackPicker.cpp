@@ -30,11 +30,11 @@ struct SlotLayout {
     Point marker;      // from the picture's corner
 };
 
-constexpr SlotLayout TABLET{TABLET_SLOTS, {3, 6}, 1, {9, 11, 69, 42}, {1, -12}};
-constexpr SlotLayout PHONE{PHONE_SLOTS, {0, 0}, 0.7, {5, 4, 149, 92}, {43, 13}};
+constexpr SlotLayout TABLET_PICKER{TABLET_SLOTS, {3, 6}, 1, {9, 11, 69, 42}, {1, -12}};
+constexpr SlotLayout PHONE_PICKER{PHONE_SLOTS, {0, 0}, 0.7, {5, 4, 149, 92}, {43, 13}};
 
 const SlotLayout& layout() {
-    return Vars::isPhoneLayout() ? PHONE : TABLET;
+    return Vars::isPhoneLayout() ? PHONE_PICKER : TABLET_PICKER;
 }
 
 } // namespace

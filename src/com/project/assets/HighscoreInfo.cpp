@@ -10,7 +10,7 @@ namespace rampiro {
 namespace {
 
 constexpr Color USER_COLOR = 0x34C8FF;
-constexpr Color OTHERS_COLOR = 0xFFFFFF;
+constexpr Color OTHER_USERS_COLOR = 0xFFFFFF;
 constexpr std::string_view NONE = "-1";
 constexpr std::string_view DASHES = "---";
 
@@ -54,7 +54,7 @@ void HighscoreInfo::fillTexts(std::string_view position, std::string_view nickna
 void HighscoreInfo::setUserMode(bool userMode) {
     _userMode = userMode;
     for (TextField* field : _fields) {
-        field->setTextColor(userMode ? USER_COLOR : OTHERS_COLOR);
+        field->setTextColor(userMode ? USER_COLOR : OTHER_USERS_COLOR);
     }
 }
 

@@ -10,15 +10,15 @@ namespace rampiro {
 
 namespace {
 
-constexpr int ROWS = 6;
-constexpr int PHONE_ROWS = 5;
+constexpr int SEARCH_ROWS = 6;
+constexpr int PHONE_SEARCH_ROWS = 5;
 constexpr const char* SUGGESTIONS = "suggestedTimes";
 
 } // namespace
 
 SelectGhostPanel::SelectGhostPanel(const Placement& placement)
     : HighscorePanel(placement, {.serviceURL = GameServer::GHOSTS_BY_NAME,
-                                 .playerNumbers = Vars::isPhoneLayout() ? PHONE_ROWS : ROWS,
+                                 .playerNumbers = Vars::isPhoneLayout() ? PHONE_SEARCH_ROWS : SEARCH_ROWS,
                                  .emptyKey = "emptyResults"}),
       _input(child<TextField>("playerNameText")) {
     GameServer::registerService(SUGGESTIONS, GameServer::GHOSTS_BY_TIME);

@@ -9,7 +9,7 @@ namespace rampiro {
 
 namespace {
 
-constexpr double FADE_SECONDS = 0.1;
+constexpr double CHOOSER_FADE_SECONDS = 0.1;
 constexpr double SECONDS_TO_FIRST_TRACK = 1;
 constexpr double ENTRANCE_SECONDS = 1.7;
 
@@ -86,7 +86,7 @@ void TrackSelector::rewindAnimations() {
 
 void TrackSelector::fadeTo(double alpha) {
     tweens::killTweensOf(*this);
-    tweens::to(*this, FADE_SECONDS,
+    tweens::to(*this, CHOOSER_FADE_SECONDS,
                {tweened(*this, &TrackSelector::totalAlpha, &TrackSelector::setTotalAlpha, alpha)});
 }
 

@@ -6,11 +6,11 @@ namespace rampiro {
 
 namespace {
 
-constexpr int ROWS = 7;
+constexpr int WEEKLY_ROWS = 7;
 
 } // namespace
 
 WeeklyBestTimes::WeeklyBestTimes(const Placement& placement)
-    : HighscorePanel(placement, {GameServer::WEEKLY_CHART, ROWS, "bestWeekly"}) {}
+    : HighscorePanel(placement, {GameServer::WEEKLY_CHART, WEEKLY_ROWS, "bestWeekly"}) {}
 
 } // namespace rampiro

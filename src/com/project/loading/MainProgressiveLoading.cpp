@@ -16,7 +16,7 @@ namespace {
 
 constexpr double LOADER_SHARE = 0.1;
 
-LoadingOwner owner() {
+LoadingOwner startUpOwner() {
     return LoadingOwner::of<MainProgressiveLoading>();
 }
 
@@ -28,12 +28,12 @@ void MainProgressiveLoading::start() {
     }
     if (TopLevel* loader = TopLevel::mainLoader()) {
         watchOwnDownload("mainLoader", *loader);
-        LoadingManager::load("mainLoader", owner());
+        LoadingManager::load("mainLoader", startUpOwner());
         LoadingManager::loadProgressive(
-            LOADER_SHARE, {.id = "mainLoader", .owner = owner(), .eventHandler = &progressiveloading});
+            LOADER_SHARE, {.id = "mainLoader", .owner = startUpOwner(), .eventHandler = &progressiveloading});
     } else {
         watchOwnDownload("main", *TopLevel::root());
-        addMainLoading({.id = "main", .owner = owner(), .eventHandler = &progressiveloading});
+        addMainLoading({.id = "main", .owner = startUpOwner(), .eventHandler = &progressiveloading});
     }
 }
 
@@ -42,7 +42,7 @@ void MainProgressiveLoading::addMainLoading(const ProgressiveOptions& options) {
 }
 
 void MainProgressiveLoading::watchOwnDownload(const std::string& id, TopLevel& root) {
-    LoadingManager::add(id + "." + std::string(LoadingManager::MODULE_TYPE), id, owner(),
+    LoadingManager::add(id + "." + std::string(LoadingManager::MODULE_TYPE), id, startUpOwner(),
                         {.loaderInfo = root.ownLoaderInfo(), .content = &root});
 }
 
@@ -65,10 +65,10 @@ void MainProgressiveLoading::fetchMainModule(LoadingProgressiveInfo& chain) {
     // The address comes from outside. It counts as failed until it has been taken on, so that the chain
     // cannot report success for one that is refused, and it is a module whatever it ends in.
     Vars::errorOnMainLoading = true;
-    LoadingManager::add(LaunchVars::mainModuleUrl, "main", owner(),
+    LoadingManager::add(LaunchVars::mainModuleUrl, "main", startUpOwner(),
                         {.indicatedExtension = LoadingManager::MODULE_TYPE});
     Vars::errorOnMainLoading = false;
-    addMainLoading({.id = "main", .owner = owner(), .addTo = {chain.shared_from_this(), &chain}});
+    addMainLoading({.id = "main", .owner = startUpOwner(), .addTo = {chain.shared_from_this(), &chain}});
 }
 
 } // namespace rampiro

@@ -11,7 +11,7 @@ namespace {
 
 using Profile = ServerServices::Profile;
 
-constexpr int ROWS = 10;
+constexpr int FAME_ROWS = 10;
 constexpr int SEVERAL_TRACKS = 4;
 
 constexpr std::string_view LOADING = "Caricamento della classifica...";
@@ -61,7 +61,7 @@ void HallOfFame::show(std::string_view address) {
     setNote("statusText", LOADING);
     setNote("adviceText", "");
     ServerServices::isLogged();
-    ServerServices::hallOfFame(ROWS);
+    ServerServices::hallOfFame(FAME_ROWS);
 }
 
 void HallOfFame::hide() {
@@ -95,7 +95,8 @@ void HallOfFame::fillUserRow() {
 void HallOfFame::fillRows(const Xml& reply) {
     int filled = 0;
     for (const Xml* element : reply.children("user")) {
-        if (const Profile user = Profile::read(*element); filled < ROWS && tracksNotCompleted(user) == 0) {
+        if (const Profile user = Profile::read(*element);
+            filled < FAME_ROWS && tracksNotCompleted(user) == 0) {
             ++filled;
             fill(row(filled), std::to_string(filled), user);
         }

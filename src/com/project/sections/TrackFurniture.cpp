@@ -1,5 +1,7 @@
 #include "com/project/sections/TrackFurniture.hpp"
 
+#include "com/project/Vars.hpp"
+
 #include <array>
 #include <cmath>
 
@@ -31,7 +33,7 @@ constexpr std::array<TrackFurniture, 18> IN_PICTURE{{
 
 constexpr Point PICTURE_CENTRE{640, 400};
 constexpr Point DESIGN_AREA{128, 100};
-constexpr double PHONE_SCALE = 0.9375 * 0.9375;
+constexpr double PHONE_SCALE = Vars::PHONE_SCALING * Vars::PHONE_SCALING;
 
 double evenUp(double coordinate) {
     return 2 * std::ceil(coordinate / 2);
