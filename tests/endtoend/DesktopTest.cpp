@@ -33,7 +33,7 @@ protected:
 
     /// Not everywhere: the ghosts, the rails and the times are left to chance.
     bool showsTwin() {
-        constexpr int STEP = 24;
+        constexpr double STEP = 24;
         constexpr double LEAST_SHARE = 0.9;
         int points = 0;
         int alike = 0;
@@ -103,7 +103,7 @@ TEST_F(Desktop, ARaceByMouseAndKeysLeavesItsTimeInTheDataFolder) {
     const Json player = storedPlayer();
     const int twinTime = Vars::sharedObjectPlayersData.front().trackTimes.front().fourLaps;
     EXPECT_EQ(player.at("name"), "Ada");
-    EXPECT_NEAR(player.at("trackTimes").at(0).at("4").get<int>(), twinTime, twinTime / 3);
+    EXPECT_NEAR(player.at("trackTimes").at(0).at("4").get<int>(), twinTime, twinTime / 3.0);
 }
 
 } // namespace

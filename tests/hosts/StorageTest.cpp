@@ -86,9 +86,11 @@ TEST_F(Stores, AKillWhileSavingLeavesTheLastTextOrTheNext) {
         int acknowledgements[2];
         ASSERT_EQ(pipe(acknowledgements), 0);
         const pid_t writer = fork();
-        for (std::uint8_t serial = 0; writer == 0; ++serial) {
-            disk.write("records", textOf(serial));
-            std::ignore = write(acknowledgements[1], &serial, 1);
+        if (writer == 0) {
+            for (std::uint8_t serial = 0;; ++serial) {
+                disk.write("records", textOf(serial));
+                std::ignore = write(acknowledgements[1], &serial, 1);
+            }
         }
         close(acknowledgements[1]);
         std::uint8_t saved = 0;

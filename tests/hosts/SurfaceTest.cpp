@@ -20,6 +20,7 @@ protected:
     Bitmap& addPicture(const std::function<std::uint32_t(int x, int y)>& pixel) {
         constexpr int SIDE = 80;
         std::vector<std::uint32_t> pixels;
+        pixels.reserve(SIDE * SIDE);
         for (int index = 0; index < SIDE * SIDE; ++index) {
             pixels.push_back(pixel(index % SIDE, index / SIDE));
         }

@@ -70,7 +70,7 @@ private:
         return lines;
     }
 
-    void keepPromising(std::map<Likeness, Line> lines) {
+    void keepPromising(std::map<Likeness, Line>&& lines) {
         double lead = 0;
         for (const auto& [likeness, line] : lines) {
             lead = std::max(lead, line.moment.snapshot.position);

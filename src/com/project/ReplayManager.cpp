@@ -258,7 +258,7 @@ std::string ReplayManager::getFirstGameStoptLoadingItemIdFree(bool systemAutoCal
 
 std::string ReplayManager::registerCall(const std::string& prefix, std::string_view path,
                                         bool systemAutoCall) {
-    const std::string id = (systemAutoCall ? "system_" : "") + prefix + std::to_string(++serverCallsCounter);
+    std::string id = (systemAutoCall ? "system_" : "") + prefix + std::to_string(++serverCallsCounter);
     GameServer::registerService(id, path);
     return id;
 }

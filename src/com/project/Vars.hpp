@@ -20,7 +20,7 @@ class Vars : public StaticOnly<Vars> {
 public:
     static constexpr std::string_view PROJECT_ID = "brixo-studio/kantrel";
     static constexpr std::string_view PROJECT_VERSION = "1.0";
-    static constexpr std::string_view PROJECT_INFO = "";
+    static constexpr std::string_view PROJECT_INFO{};
 
     static constexpr int EMPTY_UINT = PlayerSlot::NO_CAR;
     static constexpr int NO_RAIL = -1;

@@ -56,6 +56,7 @@ int Vars::getPrevUnusedCar(int carId) {
 
 std::vector<int> Vars::getUsedCarsAlsoFromGhosts() {
     std::vector<int> cars;
+    cars.reserve(players.size());
     for (const PlayerSlot& slot : players) {
         cars.push_back(slot.car);
     }

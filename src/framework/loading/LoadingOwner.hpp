@@ -19,7 +19,8 @@ public:
         return {&tag};
     }
 
-    friend auto operator<=>(const LoadingOwner&, const LoadingOwner&) = default;
+    friend bool operator==(const LoadingOwner&, const LoadingOwner&) = default;
+    friend bool operator<(LoadingOwner a, LoadingOwner b) { return a._identity < b._identity; }
 
 private:
     std::uintptr_t _identity = 0;

@@ -88,7 +88,8 @@ TEST(TrackPainter, FaultsInTheSceneryAreNamed) {
         {R"(<area tunnel="2"/>)", "1 covered"},
     };
     for (const auto& [content, complaint] : cases) {
-        EXPECT_THAT([&] { paint(content); }, ThrowsMessage<std::runtime_error>(HasSubstr(complaint)));
+        EXPECT_THAT(([&, &scenery = content] { paint(scenery); }),
+                    ThrowsMessage<std::runtime_error>(HasSubstr(complaint)));
     }
 }
 

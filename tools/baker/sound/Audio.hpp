@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cmath>
 #include <cstddef>
 #include <vector>
 
@@ -12,7 +13,9 @@ struct Audio {
     std::size_t channels = 1;
     std::vector<float> samples;
 
-    static std::size_t framesIn(double seconds) { return static_cast<std::size_t>(seconds * RATE + 0.5); }
+    static std::size_t framesIn(double seconds) {
+        return static_cast<std::size_t>(std::lround(seconds * RATE));
+    }
     std::size_t frames() const { return samples.size() / channels; }
 };
 

@@ -15,7 +15,7 @@ constexpr float ROOF_OPACITY = 0.56F; // the player can still follow the car
 
 std::uint32_t toPixel(Color color, float alpha) {
     const auto level = [&](float value) {
-        return static_cast<std::uint32_t>(saturate(value) * alpha * 255 + 0.5F);
+        return static_cast<std::uint32_t>(std::lround(saturate(value) * alpha * 255));
     };
     return level(1) << 24 | level(color.r) << 16 | level(color.g) << 8 | level(color.b);
 }

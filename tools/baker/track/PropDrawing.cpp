@@ -18,7 +18,8 @@ PropDrawing::Patch crop(const Image& image) {
     Box inked;
     for (int i = 0; i < std::ssize(pixels); ++i) {
         if (pixels[i] != 0) {
-            inked.add({static_cast<float>(i % width), static_cast<float>(i / width)});
+            const auto row = i / width;
+            inked.add({static_cast<float>(i % width), static_cast<float>(row)});
         }
     }
     if (inked.empty()) {

@@ -85,7 +85,7 @@ Region::Region(const std::vector<Shape>& shapes, float reach)
 
 std::vector<Vec> Region::curve(const Element& element, const char* attribute, bool closed) {
     constexpr int STEPS = 7;
-    const std::vector<Vec> points = element.points(attribute);
+    std::vector<Vec> points = element.points(attribute);
     const int count = static_cast<int>(points.size());
     if (count < 2) {
         element.fail("a curve needs two points or more");

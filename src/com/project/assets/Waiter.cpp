@@ -39,7 +39,7 @@ std::string shortTime(int milliseconds) {
 }
 
 std::shared_ptr<Sprite> makeButton(const std::string& label) {
-    const auto button = Library::current().create<Sprite>("AlertButton");
+    auto button = Library::current().create<Sprite>("AlertButton");
     auto& text = button->child<TextField>("labelText");
     HtmlText::setText(text, label, {.multiline = false, .wordWrap = false});
 

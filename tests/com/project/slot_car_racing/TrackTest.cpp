@@ -138,12 +138,11 @@ TEST_F(Tracks, AConfigurationThatCannotBeRacedSaysWhy) {
          "[TrackController] the first TrackBrick isn't a StartTrackBrick"},
     };
     for (const auto& [configuration, reason] : cases) {
-        EXPECT_THAT(
-            [&] {
-                useTrack(configuration);
-                rig->prepare(4, {{1}});
-            },
-            ThrowsMessage<BadTrackConfiguration>(HasSubstr(reason)));
+        EXPECT_THAT(([this, &text = configuration] {
+                        useTrack(text);
+                        rig->prepare(4, {{1}});
+                    }),
+                    ThrowsMessage<BadTrackConfiguration>(HasSubstr(reason)));
     }
 }
 
