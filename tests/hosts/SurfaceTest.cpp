@@ -1,3 +1,4 @@
+#include "hosts/native/PictureDecoder.hpp"
 #include "hosts/native/TtfFonts.hpp"
 #include "platform/display/Bitmap.hpp"
 #include "platform/display/Shape.hpp"
@@ -119,6 +120,12 @@ TEST_F(Drawing, PicturesFromOutsideAreCheckedBeforeTheyAreDecoded) {
           "GIF89a\xFF\x7F\xFF\x7F\x80\0\0\0\0\0\xFF\xFF\xFF,\0\0\0\0\1\0\1\0\0\2\2D\1\0;"sv}) {
         EXPECT_EQ(measure(file), std::nullopt);
     }
+
+    // The same file, with a frame of 1 x 1 and of 5000 x 1, behind an extension block.
+    const std::string start("GIF89a\1\0\1\0\x80\0\0\0\0\0\xFF\xFF\xFF!\xF9\4\1\0\0\0\0,\0\0\0\0"sv);
+    const std::string end("\1\0\0\2\2D\1\0;"sv);
+    EXPECT_EQ(native::pictureSize(start + std::string("\1\0"sv) + end), (Size{1, 1}));
+    EXPECT_EQ(native::pictureSize(start + "\x88\x13" + end), std::nullopt);
 }
 
 TEST(Lettering, TextIsDrawnAsWideAsItIsMeasuredAtEverySize) {

@@ -43,12 +43,34 @@ Size jpegSize(std::string_view file) {
     return {};
 }
 
+/// The decoder takes its room from the first frame, whatever the header says. So the way there is followed,
+/// and anything irregular on it, which the decoder might read otherwise, is refused.
+Size gifSize(std::string_view file) {
+    constexpr std::size_t HEADER = 13;
+    constexpr unsigned HAS_PALETTE = 0x80;
+    constexpr unsigned PALETTE_BITS = 0x07;
+    const auto byte = [file](std::size_t offset) { return bigEndian(file, offset, 1); };
+    const auto word = [byte](std::size_t offset) { return byte(offset) | byte(offset + 1) << 8U; };
+
+    const unsigned flags = byte(10);
+    std::size_t block = HEADER + ((flags & HAS_PALETTE) != 0 ? 6U << (flags & PALETTE_BITS) : 0);
+    while (byte(block) == '!' && byte(block + 2) != 0) {
+        block += 2;
+        while (byte(block) != 0) {
+            block += 1 + byte(block);
+        }
+        ++block;
+    }
+    const bool frameFits = byte(block) == ',' && word(block + 5) <= word(6) && word(block + 7) <= word(8);
+    return frameFits ? sizeOf(word(6), word(8)) : Size{};
+}
+
 Size statedSize(std::string_view file) {
     if (file.starts_with("\x89PNG")) {
         return sizeOf(bigEndian(file, 16, 4), bigEndian(file, 20, 4));
     }
     if (file.starts_with("GIF8")) {
-        return sizeOf(SDL_Swap16(bigEndian(file, 6, 2)), SDL_Swap16(bigEndian(file, 8, 2)));
+        return gifSize(file);
     }
     if (file.starts_with("\xFF\xD8")) {
         return jpegSize(file);
