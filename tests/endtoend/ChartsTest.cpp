@@ -68,6 +68,12 @@ TEST_F(Charts, APlayerRankedBelowTheRowsTakesTheLastAndCanRaceThemselves) {
     EXPECT_EQ(http.last("search/id").fields["id"], "253");
 }
 
+TEST_F(Charts, AnEndlessNameIsCutBeforeItIsFitted) {
+    http.reply("chart/get", onlyRow(std::string(200'000, 'W')));
+    goToOpponents(2);
+    EXPECT_THAT(robot.textOf(BEST + FIRST_ROW), testing::MatchesRegex("1 - W{4,100}\\.\\.\\."));
+}
+
 TEST_F(Charts, SayWhyTheyHaveNoRows) {
     const std::pair<std::string, const char*> cases[] = {
         {ok({}, entry(1, "Me")), "Empty highscore"},

@@ -104,6 +104,14 @@ std::string toLowerCase(std::string_view text) {
     return changeCase(text, false);
 }
 
+std::string_view firstCharacters(std::string_view text, std::size_t count) {
+    std::string_view rest = text;
+    for (; count > 0 && !rest.empty(); --count) {
+        takeCharacter(rest);
+    }
+    return text.substr(0, text.size() - rest.size());
+}
+
 std::string_view trimmed(std::string_view text) {
     constexpr std::string_view WHITE_SPACE = " \t\r\n";
     const std::size_t first = text.find_first_not_of(WHITE_SPACE);

@@ -15,6 +15,9 @@ std::string encodeUtf8(std::u32string_view text);
 std::string toUpperCase(std::string_view text);
 std::string toLowerCase(std::string_view text);
 
+/// At most so many characters, never cut in the middle of one.
+std::string_view firstCharacters(std::string_view text, std::size_t count);
+
 std::string_view trimmed(std::string_view text);
 std::vector<std::string> split(std::string_view text, char separator);
 

@@ -16,6 +16,7 @@ TEST(Strings, BrokenUtf8BecomesReplacementCharactersAndTheRestSurvives) {
         EXPECT_EQ(decodeUtf8(bytes), characters) << bytes;
     }
     EXPECT_EQ(encodeUtf8(U"aé€😀"), "aé€😀");
+    EXPECT_EQ(firstCharacters("aé€😀", 3), "aé€");
 }
 
 TEST(Strings, CaseChangesKnowAccentedLetters) {

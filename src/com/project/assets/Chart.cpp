@@ -1,5 +1,7 @@
 #include "com/project/assets/Chart.hpp"
 
+#include "platform/core/Strings.hpp"
+
 namespace rampiro {
 
 namespace {
@@ -11,7 +13,10 @@ std::optional<ChartEntry> readEntry(const Json& entry) {
     if (!nick || !gameId || time.value_or(-1) < 0) {
         return std::nullopt;
     }
-    return ChartEntry{asInt(member(entry, "position")).value_or(0), *nick, *time, *gameId};
+    // Fitting an endless name into its row would freeze the game.
+    constexpr std::size_t LONGEST_NICK = 100;
+    return ChartEntry{asInt(member(entry, "position")).value_or(0),
+                      std::string(firstCharacters(*nick, LONGEST_NICK)), *time, *gameId};
 }
 
 } // namespace

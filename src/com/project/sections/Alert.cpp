@@ -22,6 +22,10 @@ constexpr double TEXT_X_BESIDE_PICTURE = 23;
 constexpr double TEXT_X_ALONE = 320;
 constexpr int SMALLEST_TEXT_SIZE = 12;
 
+// Well beyond what the screen can show, markup included. Fitting an endless text would freeze the game.
+constexpr std::size_t LONGEST_NOTICE = 8000;
+constexpr std::size_t LONGEST_TITLE = 500;
+
 constexpr Rectangle PICTURE_BOX{486, 89, 500, 400};
 constexpr Rectangle PHONE_PICTURE_BOX{422, 109, 500, 400};
 
@@ -46,10 +50,10 @@ Alert::Alert(const Placement& placement)
 }
 
 void Alert::setAlert(const Notice& notice) {
-    setText(notice.text, !notice.imageURL.empty());
+    setText(std::string(firstCharacters(notice.text, LONGEST_NOTICE)), !notice.imageURL.empty());
     HtmlText::setText(_titleText,
                       notice.title.empty() ? toUpperCase(Localizator::text("alertTitle_standard"))
-                                           : notice.title,
+                                           : std::string(firstCharacters(notice.title, LONGEST_TITLE)),
                       {.dontChangeTextField = true});
     _link = notice.link;
     setButtonMode(!_link.empty());
