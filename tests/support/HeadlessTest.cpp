@@ -28,12 +28,4 @@ HeadlessTest::~HeadlessTest() {
     setEscapedErrorHandler({});
 }
 
-std::vector<std::string> HeadlessTest::escapedErrors(const std::function<void()>& action) {
-    const auto messages = std::make_shared<std::vector<std::string>>();
-    setEscapedErrorHandler([messages](const std::exception& error) { messages->emplace_back(error.what()); });
-    action();
-    setEscapedErrorHandler(failTest);
-    return *messages;
-}
-
 } // namespace rampiro

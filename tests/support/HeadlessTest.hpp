@@ -16,9 +16,6 @@ protected:
     explicit HeadlessTest(headless::HeadlessOptions options = {});
     ~HeadlessTest() override;
 
-    /// The messages of the errors that escape while `action` runs, which then do not fail the test.
-    static std::vector<std::string> escapedErrors(const std::function<void()>& action);
-
     headless::HeadlessHost host;
     Stage& stage = host.stage();
 };

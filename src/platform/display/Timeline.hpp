@@ -10,8 +10,6 @@ class Timeline : public Sprite {
 public:
     explicit Timeline(const Placement& placement = {});
 
-    int currentFrame() const { return _currentFrame; }
-    int totalFrames() const { return _totalFrames; }
     bool isPlaying() const { return _playing; }
 
     void play() { _playing = true; }

@@ -9,10 +9,6 @@ EventDispatcher* Event::target() const {
     return _target.get();
 }
 
-EventDispatcher* Event::currentTarget() const {
-    return _currentTarget.get();
-}
-
 std::unique_ptr<Event> Event::clone() const {
     return std::make_unique<Event>(_type, _bubbles, _cancelable);
 }

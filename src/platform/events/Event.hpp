@@ -40,7 +40,6 @@ public:
 
     /// Null before the first dispatch and once the source is gone.
     EventDispatcher* target() const;
-    EventDispatcher* currentTarget() const;
 
     void preventDefault() { _defaultPrevented = _cancelable; }
     bool isDefaultPrevented() const { return _defaultPrevented; }
@@ -67,7 +66,6 @@ private:
     bool _stoppedImmediately = false;
     Phase _phase = Phase::Target;
     WeakRef<EventDispatcher> _target;
-    WeakRef<EventDispatcher> _currentTarget;
 };
 
 } // namespace rampiro

@@ -102,7 +102,6 @@ void EventDispatcher::notify(Event& event, Event::Phase phase) {
     }
     const std::shared_ptr<const Subscriptions> subscriptions = channel->subscriptions;
     const WeakRef<EventDispatcher> self(this);
-    event._currentTarget = self;
     event._phase = phase;
     for (const auto& subscription : *subscriptions) {
         if (!self || event._stoppedImmediately) {

@@ -34,7 +34,6 @@ public:
     const TextFormat& defaultFormat() const { return _format; }
 
     /// The colour of the whole text and of new text.
-    Color textColor() const { return _format.color; }
     void setTextColor(Color color);
     void setTextColor(Color color, int begin, int end);
 
