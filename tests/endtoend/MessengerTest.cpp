@@ -302,6 +302,27 @@ TEST_F(Messenger, WhoeverDoesNotFinishLoses) {
     EXPECT_THAT(player.dialog(), HasSubstr(WON)) << "a friend who quits instead of finishing second";
 }
 
+TEST_F(Messenger, AFriendWhoQuitsInMidRaceLeavesTheWinToThePlayerWhoRacesOn) {
+    start(Role::Invited);
+    startCountdown();
+    other->reportSpeed("11");
+    player.race(LEISURELY, 200);
+    other->leave();
+    moment();
+    EXPECT_FALSE(player.sees("waiter"));
+    const double stopped = remotePosition();
+
+    player.race(LEISURELY);
+    moment();
+    EXPECT_EQ(remotePosition(), stopped);
+    EXPECT_THAT(player.dialog(), HasSubstr(WON));
+    EXPECT_THAT(player.dialog(), HasSubstr("I tuoi dati sono stati salvati"));
+    EXPECT_EQ(Vars::sectionNow, "highscore");
+    ASSERT_THAT(host.http().requestsTo("raceEnded"), SizeIs(1));
+    ASSERT_THAT(host.http().requestsTo("saveData"), SizeIs(1));
+    EXPECT_EQ(host.http().last("saveData").fields.at("isWinner"), "true");
+}
+
 TEST_F(Messenger, AFriendWhoGivesUpAndQuitsCannotTakeTheWinAway) {
     start(Role::Invited);
     startCountdown();

@@ -75,6 +75,9 @@ struct Client {
         await([&] { return player.dialogSays(words); });
     }
 
+    /// As the game does when its window is closed, or it is told to end: the friend hears a goodbye.
+    static void quit() { PeerChannel::instance().close(); }
+
     /// Again and again: the friend may not be there yet, may still be saving, or may say no.
     void ask() {
         for (;; player.press("Ok")) {
@@ -124,6 +127,15 @@ protected:
         const httplib::Result reply = httplib::Client(_serverUrl).Post("/pellixServices/register.aspx", form);
         ASSERT_TRUE(reply);
         ASSERT_THAT(reply->body, HasSubstr("<status>OK"));
+    }
+
+    /// The account's standing, as the server tells it on a login.
+    std::string standingOf(const std::string& username, const std::string& password) const {
+        const httplib::Result reply =
+            httplib::Client(_serverUrl)
+                .Post("/pellixServices/login.aspx",
+                      httplib::Params{{"username", username}, {"password", password}});
+        return reply ? reply->body : "";
     }
 
     void expectCountdownsTogether(int races) const {
@@ -254,6 +266,25 @@ TEST_F(TwoPlayers, RaceFromTheInvitationToTheHallOfFame) {
 
     EXPECT_EQ(play(anna, bruno), std::pair(0, 0));
     expectCountdownsTogether(3);
+}
+
+TEST_F(TwoPlayers, AFriendWhoQuitsInMidRaceLeavesAWinThatIsSavedOnce) {
+    openAccount("Anna", "segreto");
+    const auto stayer = [](Client& client) {
+        client.player.press("Sì");
+        client.player.chooseTrack(1);
+        client.player.race(BRISK);
+        expectResult(client, true);
+        client.player.logIn("Anna", "segreto");
+        expectSaved(client, true);
+    };
+    const auto quitter = [](Client& client) {
+        client.ask();
+        client.player.race(Car::MAX_SPEED, 200);
+        Client::quit();
+    };
+    EXPECT_EQ(play(stayer, quitter), std::pair(0, 0));
+    EXPECT_THAT(standingOf("Anna", "segreto"), HasSubstr("<wins>1</wins>"));
 }
 
 TEST_F(TwoPlayers, AFriendKilledInMidRaceIsMissed) {

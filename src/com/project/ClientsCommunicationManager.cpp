@@ -145,11 +145,14 @@ void ClientsCommunicationManager::channel_dataReceivedHandler(const ChannelEvent
     }
 }
 
+/// A friend who closes the game gives up the race: this player races on, and wins on finishing.
 void ClientsCommunicationManager::channel_remoteAppClosedHandler() {
-    if (_phase >= Phase::Finished) {
+    remoteAppClosed = true;
+    if (isInRace()) {
         remoteClosedTheRace();
+    } else if (_phase != Phase::Idle) {
+        giveUp("askRemoteClientToPlayRemoteAppClosed");
     }
-    channel_connectionLostHandler();
 }
 
 /// Nobody wins by a broken line: it looks the same from both of its ends.
