@@ -2,6 +2,7 @@
 #include "com/project/slot_car_racing/cars/Car.hpp"
 #include "com/project/slot_car_racing/race/SlotCarsRaceManager.hpp"
 #include "com/project/slot_car_racing/tracks/TrackController.hpp"
+#include "platform/core/Strings.hpp"
 #include "robot/Contestant.hpp"
 #include "robot/Friend.hpp"
 #include "support/HeadlessTest.hpp"
@@ -17,6 +18,7 @@ using testing::SizeIs;
 using Role = Friend::Role;
 
 constexpr double LEISURELY = 7;
+constexpr double BRISK = 8.5;
 
 const std::string OK = "<r><status>OK</status></r>";
 const std::string KO = "<r><status>KO</status></r>";
@@ -174,6 +176,27 @@ INSTANTIATE_TEST_SUITE_P(Messenger, EitherClient, testing::Values(Role::Inviter,
                          [](const auto& each) {
                              return each.param == Role::Inviter ? "Invited" : "Inviting";
                          });
+
+TEST_F(Messenger, WhoCrossesTheLineFirstWinsHoweverFarPastItTheCarRuns) {
+    start(Role::Invited);
+    std::vector<double> lengths;
+    // The friend crosses a tick earlier, a tick later, and in the same tick, which goes to the inviter.
+    for (const auto& [topSpeed, ticksBehind, outcome] :
+         {std::tuple{LEISURELY, -1, LOST}, {BRISK, 1, WON}, {Car::MAX_SPEED, 0, WON}}) {
+        race(topSpeed);
+        const auto ticks = static_cast<int>(std::lround(Vars::savedRaceTiming * Runtime::FRAME_RATE / 1000));
+        lengths.push_back(parseNumber(ownSpeed()).value() * ticks);
+        friendFinishes(ticksBehind == 0 ? ownSpeed()
+                                        : numberToString(lengths.back() / (ticks + ticksBehind)));
+        if (player.dialog().starts_with("in ")) {
+            player.press("Ok");
+        }
+        EXPECT_THAT(player.dialog(), HasSubstr(outcome)) << topSpeed;
+        player.press("Classifica");
+    }
+    EXPECT_NEAR(lengths[0], lengths[1], 1e-6);
+    EXPECT_NEAR(lengths[0], lengths[2], 1e-6);
+}
 
 TEST_F(Messenger, InvitationsAreRefusedAskedTogetherAndTurnedDownWhileRacing) {
     start(Role::Invited);

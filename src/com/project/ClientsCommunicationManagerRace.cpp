@@ -37,9 +37,20 @@ void start(const UpdateSeries& series) {
     PeerChannel::instance().startUpdates(series.name, series.period, series.count);
 }
 
+const TrackModel& model() {
+    return SlotCarsRaceManager::instance().trackController()->model;
+}
+
 /// On each client the player's own car is the first, so both drive the very same course.
 double localAverageSpeed() {
-    return SlotCarsRaceManager::instance().trackController()->model.firstCar->averageSpeed;
+    return model().firstCar->averageSpeed;
+}
+
+/// The race's length over its ticks. With the distance run past the line, a car that crossed it a tick later
+/// could have the higher average; as it is, a finish in the same tick is a tie.
+double speedAtTheLine() {
+    const int ticks = SlotCarsRaceManager::instance().framePassedFromStart;
+    return ticks > 0 ? model().snapshotOf(*model().firstCar)->linePosition / ticks : 0;
 }
 
 } // namespace
@@ -55,7 +66,7 @@ void ClientsCommunicationManager::SlotCarsRaceManager_raceStartHandler() {
 void ClientsCommunicationManager::SlotCarsRaceManager_raceEndHandler() {
     if (_phase == Phase::Racing) {
         MessengerMain::root().waiter().waitingFor("remoteUserEndRace");
-        endLocalRace(localAverageSpeed());
+        endLocalRace(speedAtTheLine());
     }
 }
 

@@ -27,6 +27,7 @@ struct SlotCarsRaceSnapshot {
     int playerNumber = 0;                       ///< the car's place in the model's list, from 1
 
     double position = UNSET;   ///< since the start
+    double linePosition = 0;   ///< of the line last crossed, since the start
     int lap = 0;               ///< laps completed
     double raceTiming = UNSET; ///< milliseconds; follows the race clock until the car finishes
     bool raceIsJustFinished = false;

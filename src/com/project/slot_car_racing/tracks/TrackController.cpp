@@ -161,7 +161,7 @@ bool TrackController::walkToEndOfLap(SlotCarsRaceSnapshot& snapshot) {
     }
 
     snapshot._lastTrackBrick = _trackBricks.at(0).get();
-    snapshot._lastTrackBricksLength = before;
+    snapshot._lastTrackBricksLength = snapshot.linePosition = before;
     snapshot._lastPosition = 0;
     return true;
 }
