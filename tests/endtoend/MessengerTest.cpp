@@ -27,6 +27,7 @@ const std::string LOST = "hai perso";
 const std::string NOT_READY = "non è ancora pronto";
 const std::string GONE = "ha chiuso il gioco";
 const std::string PROBLEM = "Si è verificato un problema";
+const std::string SAVING_PROBLEM = "un problema durante il salvataggio";
 
 /// The messaging edition against a scripted friend and scripted services.
 class Messenger : public HeadlessTest {
@@ -357,7 +358,7 @@ TEST_F(Messenger, AFriendWhoGivesUpAndQuitsCannotTakeTheWinAway) {
     EXPECT_THAT(player.dialog(), HasSubstr(WON));
 }
 
-TEST_F(Messenger, AModuleOrAServiceThatFailsOrRefusesSendsThePlayerHomeToTryAgain) {
+TEST_F(Messenger, AModuleOrAServiceThatFailsOrRefusesSendsThePlayerHomeToTryAgainLater) {
     start(Role::Invited);
     bool damaged = true;
     host.http().respond("track1.rmod", [&](headless::Exchange& exchange) {
@@ -383,10 +384,35 @@ TEST_F(Messenger, AModuleOrAServiceThatFailsOrRefusesSendsThePlayerHomeToTryAgai
                 race();
                 friendFinishes("2");
             }
-            expectSentHome(PROBLEM);
+            // Nothing is tried again, so the words go by themselves.
+            EXPECT_THAT(player.dialog(), HasSubstr(SAVING_PROBLEM));
+            EXPECT_EQ(dynamic_cast<Sprite&>(player.part("waiter/buttons")).numChildren(), 0);
+            EXPECT_EQ(Vars::sectionNow, "home");
+            EXPECT_EQ(manager().raceStatus(), RACE_STOPPED);
+            host.advance(5000);
+            EXPECT_TRUE(player.sees("waiter"));
+            host.advance(1500);
+            EXPECT_FALSE(player.sees("waiter"));
             host.http().reply(service, OK);
         }
     }
+    EXPECT_THAT(other->heard("closeRace"), SizeIs(3));
+}
+
+TEST_F(Messenger, ALoginAnsweredOnceTheResultIsLetGoSavesNothing) {
+    start(Role::Invited);
+    host.http().reply("isLogged", KO);
+    race();
+    friendFinishes("11");
+    player.press("Classifica");
+    moment();
+
+    ServerServices::login("anna", "apriti");
+    moment();
+    EXPECT_THAT(host.http().requestsTo("login"), SizeIs(1));
+    EXPECT_THAT(host.http().requestsTo("saveData"), IsEmpty());
+    EXPECT_EQ(Vars::sectionNow, "highscore");
+    EXPECT_FALSE(player.sees("waiter"));
 }
 
 TEST_F(Messenger, AResultWaitsThroughAWrongPasswordWhichIsNeverShownOrKept) {

@@ -99,7 +99,7 @@ void ClientsCommunicationManager::ServerServices_raceWillStartHandler(const Serv
         return;
     }
     if (!event.isOk()) {
-        giveUp("serverProblem");
+        MessengerMain::root().serverProblem();
         return;
     }
 

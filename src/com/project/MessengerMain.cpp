@@ -19,6 +19,7 @@ namespace {
 using Protocol = ClientsCommunicationManager;
 
 constexpr double BAR_SLIDE_SECONDS = 0.4;
+constexpr double SERVER_PROBLEM_SECONDS = 6;
 
 std::string trackModuleId(int trackId) {
     return "track" + std::to_string(trackId);
@@ -93,6 +94,13 @@ void MessengerMain::leaveFor(std::string_view address) {
 void MessengerMain::breakOff(std::string_view alertId) {
     leaveFor(address::HOME);
     TL_waiter.okAlert(alertId);
+}
+
+void MessengerMain::serverProblem() {
+    leaveFor(address::HOME);
+    TL_waiter.waitingFor("serverProblem");
+    // Nothing is tried again, so there is nothing to wait for.
+    TL_waiter.hideAfter(SERVER_PROBLEM_SECONDS);
 }
 
 void MessengerMain::startEdition() {

@@ -35,6 +35,9 @@ public:
     /// Goes home, and says why with one of the dialog's alerts.
     void breakOff(std::string_view alertId);
 
+    /// Goes home from a race that the score services refused or did not answer, and says so for a while.
+    void serverProblem();
+
 private:
     // MessengerMain.cpp
     void startEdition() override;

@@ -49,9 +49,9 @@ bool hasCrossedTheLine() {
 }
 
 /// Whether the dialog is waiting for that service. The hall of fame and the race's start look after their
-/// own.
+/// own, and who is logged in matters only to a result that is being saved.
 bool isAwaited(std::string_view service) {
-    if (service == ServerServiceEvent::IS_LOGGED) {
+    if (service == ServerServiceEvent::IS_LOGGED || service == ServerServiceEvent::LOGIN) {
         return Protocol::userIsSaving;
     }
     return service != ServerServiceEvent::HALL_OF_FAME && service != ServerServiceEvent::RACE_WILL_START;
@@ -92,7 +92,7 @@ void MessengerMain::ServerServices_serviceHandler(const ServerServiceEvent& even
     } else if (type == ServerServiceEvent::IS_LOGGED || type == ServerServiceEvent::LOGIN) {
         userMustLoginToSave(event);
     } else if (!event.isOk()) {
-        breakOff("serverProblem");
+        serverProblem();
     } else if (type == ServerServiceEvent::RACE_ENDED) {
         ServerServices::isLogged();
     } else if (type == ServerServiceEvent::SAVE_DATA) {

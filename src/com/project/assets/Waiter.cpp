@@ -129,12 +129,17 @@ void Waiter::hide(double seconds) {
     fadeTo(0, seconds);
 }
 
+void Waiter::hideAfter(double seconds) {
+    _limit = tweens::delayedCall(seconds, [this] { hide(); });
+}
+
 void Waiter::setTitle(std::string_view html) {
     HtmlText::setText(_titleText, html, {.dontChangeTextField = true});
 }
 
 void Waiter::present(Kind kind, std::string_view title, std::optional<std::string_view> html,
                      std::vector<Choice> choices) {
+    _limit.kill();
     TopLevel::stage().setFocus(nullptr);
     _loginPanel.child<TextField>("passwordText").setText("");
 

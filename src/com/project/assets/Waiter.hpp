@@ -2,6 +2,7 @@
 
 #include "framework/display/SpriteExtended.hpp"
 #include "platform/text/TextField.hpp"
+#include "platform/time/Tweens.hpp"
 
 namespace rampiro {
 
@@ -41,6 +42,9 @@ public:
     void show(double seconds = FADE_SECONDS);
     void hide(double seconds = FADE_SECONDS);
 
+    /// Hides what is shown now after so many seconds, unless something takes its place first.
+    void hideAfter(double seconds);
+
     /// From a message's appearance until it is answered or hidden.
     bool isOpen() const { return _isOpen; }
 
@@ -68,6 +72,7 @@ private:
     Sprite& _buttons;
     std::vector<Choice> _choices;
     bool _isOpen = false;
+    TweenHandle _limit;
 };
 
 } // namespace rampiro
