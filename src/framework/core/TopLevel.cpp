@@ -71,7 +71,7 @@ void TopLevel::startUp(const StartUpHooks& hooks) {
     showForInspection(*debugger, hooks);
 
     RectangleVisible::create(*this, stage());
-    hub().setReplayedTypes(
+    hub().setIstantlyCallAddingTheseEvents(
         {std::string(TopLevelEvent::INITIALIZED), std::string(TopLevelEvent::MAIN_LOADED)});
     hub().dispatchEvent(TopLevelEvent(TopLevelEvent::INITIALIZED));
 }

@@ -9,7 +9,8 @@ void EventHub::addEventListener(std::string_view type, const Listener& listener,
         _dispatcher = std::make_unique<EventDispatcher>();
     }
     const bool replayed =
-        std::find(_replayedTypes.begin(), _replayedTypes.end(), type) != _replayedTypes.end();
+        std::find(_istantlyCallAddingTheseEvents.begin(), _istantlyCallAddingTheseEvents.end(), type) !=
+        _istantlyCallAddingTheseEvents.end();
     if (const auto last = _alreadyDispatched.find(type); replayed && last != _alreadyDispatched.end()) {
         const std::shared_ptr<Event> event = last->second;
         listener(*event);

@@ -11,7 +11,10 @@ namespace rampiro {
 /// subscription it is deaf: an announcement is neither delivered nor remembered.
 class EventHub {
 public:
-    void setReplayedTypes(std::vector<std::string> types) { _replayedTypes = std::move(types); }
+    /// The replayed types.
+    void setIstantlyCallAddingTheseEvents(std::vector<std::string> types) {
+        _istantlyCallAddingTheseEvents = std::move(types);
+    }
 
     /// A late listener is called first and subscribed after.
     void addEventListener(std::string_view type, const Listener& listener, ListenerOptions options = {});
@@ -28,7 +31,7 @@ private:
 
     std::unique_ptr<EventDispatcher> _dispatcher;
     std::map<std::string, std::shared_ptr<Event>, std::less<>> _alreadyDispatched;
-    std::vector<std::string> _replayedTypes;
+    std::vector<std::string> _istantlyCallAddingTheseEvents;
 };
 
 } // namespace rampiro

@@ -39,7 +39,7 @@ TEST_F(StartUp, RunsOnceWithTheOutermostModulesParameters) {
 
 TEST(EventHub, HandsTheNewestEventOfAReplayedTypeToALateListener) {
     EventHub hub;
-    hub.setReplayedTypes({"kept"});
+    hub.setIstantlyCallAddingTheseEvents({"kept"});
     std::vector<const Event*> early;
     std::vector<const Event*> late;
     const Listener lateListener = [&](const Event& event) { late.push_back(&event); };
