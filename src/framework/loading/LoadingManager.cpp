@@ -129,7 +129,7 @@ void LoadingManager::add(const std::shared_ptr<ExternalRequest>& request, Id id,
     const std::string key = *loadingRegistry().keyOf(id, owner);
     if (std::unique_ptr<LoadingItem> item = createLoadingItem(request, key, options)) {
         loadingRegistry().loadingItems[key] = {
-            {id, owner}, std::move(item), options.itemPriority.value_or(0)};
+            {id, owner}, std::move(item), options.itemPriority.value_or(genericPriority)};
     }
     setOwnerPriority(owner, options.ownerPriority);
 

@@ -24,18 +24,23 @@ public:
     /// A key is the id, this, and the owner's number.
     static constexpr std::string_view DIVIDER = "|--|";
 
+    /// Whose a loading is when nobody says, and the priority of an owner or a loading that is given none.
+    static constexpr LoadingOwner genericOwner{};
+    static constexpr double genericPriority = 0;
+
     /// An address whose extension is of no known type is left unregistered.
-    static void add(const std::string& address, Id id, LoadingOwner owner = {},
+    static void add(const std::string& address, Id id, LoadingOwner owner = genericOwner,
                     const LoadingOptions& options = {});
-    static void add(const std::shared_ptr<ExternalRequest>& request, Id id, LoadingOwner owner = {},
+    static void add(const std::shared_ptr<ExternalRequest>& request, Id id, LoadingOwner owner = genericOwner,
                     const LoadingOptions& options = {});
-    static void addLoadingInProgress(const std::string& address, Id id, LoadingOwner owner = {},
+    static void addLoadingInProgress(const std::string& address, Id id, LoadingOwner owner = genericOwner,
                                      const LoadingOptions& options = {}) {
         add(address, id, owner, options);
     }
 
     /// The listener hears INIT, PROGRESS and COMPLETE or ERROR; of a finished loading, before this returns.
-    static std::shared_ptr<LoadingInfo> load(Id id, LoadingOwner owner = {}, const Listener& listener = {});
+    static std::shared_ptr<LoadingInfo> load(Id id, LoadingOwner owner = genericOwner,
+                                             const Listener& listener = {});
     static std::shared_ptr<LoadingInfo> reload(Id id, LoadingOwner owner, const Listener& listener = {});
     static std::shared_ptr<LoadingMoreInfo> loadMore(const Ids& entries, const Listener& listener);
     static std::shared_ptr<LoadingMoreInfo> loadAll(LoadingOwner owner, const Listener& listener);
@@ -54,16 +59,16 @@ public:
     listenForLoadProgressive(double endMark, const ProgressiveOptions& options);
 
     /// The id may also be a whole key. Null when there is none.
-    static LoadingItem* get(Id id, LoadingOwner owner = {});
+    static LoadingItem* get(Id id, LoadingOwner owner = genericOwner);
     static bool existItem(Id id, LoadingOwner owner);
-    static LoadingContent getContent(Id id, LoadingOwner owner = {});
+    static LoadingContent getContent(Id id, LoadingOwner owner = genericOwner);
     static std::string getSimpleId(const LoadingItem& item);
     static std::optional<LoadingOwner> getOwner(const LoadingItem& item);
     static LoadingOwner getOwnerById(int number);
 
     /// For text loadings only. The first replaces both kinds of variables; the second gives the POST ones.
     static void changeVarOptions(Id id, LoadingOwner owner, RequestVariables variables);
-    static const std::optional<FormVariables>& getVarOptions(Id id, LoadingOwner owner = {});
+    static const std::optional<FormVariables>& getVarOptions(Id id, LoadingOwner owner = genericOwner);
 
     /// Preloading goes by owner priority and then by item priority, highest first.
     static void setOwnerPriority(LoadingOwner owner, std::optional<double> priority);

@@ -57,13 +57,13 @@ const Entry* nextToPreload() {
 } // namespace
 
 void LoadingManager::setOwnerPriority(LoadingOwner owner, std::optional<double> priority) {
-    double& stored = loadingRegistry().ownersPriority[owner];
+    double& stored = loadingRegistry().ownersPriority.try_emplace(owner, genericPriority).first->second;
     stored = priority.value_or(stored);
 }
 
 void LoadingManager::setItemPriority(const LoadingItem& item, std::optional<double> priority) {
     const std::string id = getSimpleId(item);
-    loadingRegistry().at(id, *getOwner(item)).priority = priority.value_or(0);
+    loadingRegistry().at(id, *getOwner(item)).priority = priority.value_or(genericPriority);
 }
 
 void LoadingManager::setOwnerMostPriority(LoadingOwner owner) {

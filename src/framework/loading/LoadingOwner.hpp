@@ -7,7 +7,7 @@
 namespace rampiro {
 
 /// Whose a loading is, told by identity: an object (`this`), a class (`LoadingOwner::of<Vars>()`), or
-/// nobody in particular (`{}`).
+/// nobody in particular (`{}`, which is `LoadingManager::genericOwner`).
 class LoadingOwner {
 public:
     LoadingOwner() = default;
