@@ -19,7 +19,7 @@ bool LoadingItem::isXml() const {
 void LoadingItem::load() {
     LoadingManager::itemStartDownload(_key);
     if (_state == CREATED_STATE) {
-        _state = WAITING_STATE;
+        setState(WAITING_STATE);
         externalLoadHandler();
     } else if (_state == STARTED_STATE || _state == PROGRESSING_STATE) {
         initHandler();
@@ -34,7 +34,7 @@ void LoadingItem::load() {
 
 void LoadingItem::clear() {
     updateBytes(0, 0);
-    _state = CREATED_STATE;
+    setState(CREATED_STATE);
 }
 
 std::string LoadingItem::stringify(bool isShort) const {
@@ -47,24 +47,24 @@ std::string LoadingItem::toString() const {
 }
 
 void LoadingItem::initHandler() {
-    _state = STARTED_STATE;
+    setState(STARTED_STATE);
     dispatchEvent(LoadingEvent(LoadingEvent::INIT));
 }
 
 void LoadingItem::progress(double loaded, double total) {
-    _state = PROGRESSING_STATE;
+    setState(PROGRESSING_STATE);
     updateBytes(loaded, total);
     dispatchEvent(LoadingEvent::progress(loaded, total));
 }
 
 void LoadingItem::completeHandler() {
-    _state = COMPLETED_STATE;
+    setState(COMPLETED_STATE);
     LoadingManager::itemStopDownload(_key, LoadingEvent::COMPLETE);
     dispatchEvent(LoadingEvent(LoadingEvent::COMPLETE));
 }
 
 void LoadingItem::errorHandler() {
-    _state = ERROR_STATE;
+    setState(ERROR_STATE);
     LoadingManager::itemStopDownload(_key, LoadingEvent::ERROR);
     dispatchEvent(LoadingEvent(LoadingEvent::ERROR));
 }

@@ -49,6 +49,7 @@ protected:
     void errorHandler();
 
 private:
+    void setState(std::string_view state) { _state = state; }
     void updateBytes(double loaded, double total);
 
     std::shared_ptr<ExternalRequest> _externalRequest;
