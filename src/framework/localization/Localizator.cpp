@@ -22,7 +22,7 @@ Substitutes& runtimeVarsRegistered() {
 std::optional<std::string> Localizator::get(std::string_view key) {
     const std::string code = mainLanguage();
     const std::string language = code.substr(0, code.find('-'));
-    for (const LocalizedText& row : stringTable()) {
+    for (const LocalizedText& row : stringLocalized()) {
         if (row.key == key) {
             const char* text = language == EN ? row.english : language == IT ? row.italian : nullptr;
             if (text != nullptr) {

@@ -173,7 +173,7 @@ constexpr LocalizedText STRING_LOCALIZED[] = {
 
 } // namespace
 
-std::span<const LocalizedText> stringTable() {
+std::span<const LocalizedText> stringLocalized() {
     return STRING_LOCALIZED;
 }
 

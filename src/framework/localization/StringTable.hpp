@@ -12,6 +12,7 @@ struct LocalizedText {
     const char* italian;
 };
 
-std::span<const LocalizedText> stringTable();
+/// The string table, one row a key.
+std::span<const LocalizedText> stringLocalized();
 
 } // namespace rampiro

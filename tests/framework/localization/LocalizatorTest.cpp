@@ -22,7 +22,7 @@ TEST(Language, IsItalianWhenTheFirstPreferredOneIs) {
 
 TEST(StringTable, HasEveryKeyOnceAndInBothLanguages) {
     std::set<std::string_view> keys;
-    for (const LocalizedText& row : stringTable()) {
+    for (const LocalizedText& row : stringLocalized()) {
         EXPECT_TRUE(keys.insert(row.key).second) << row.key;
         EXPECT_STRNE(row.italian, "") << row.key;
         EXPECT_EQ(row.english == nullptr, row.key == "singlePlayer_ghost") << row.key;
