@@ -34,7 +34,8 @@ ButtonDispatcher::ButtonDispatcher(DisplayObject& item, const ButtonSettings& se
     item.addEventListener(MouseEvent::MOUSE_DOWN, {this, &ButtonDispatcher::itemToControl_mouseDownHandler});
     item.addEventListener(MouseEvent::ROLL_OVER, {this, &ButtonDispatcher::itemToControl_rollOverHandler});
     item.addEventListener(MouseEvent::ROLL_OUT, {this, &ButtonDispatcher::itemToControl_rollOutHandler});
-    item.addEventListener(CustomEvent::WILL_CLEARED, {this, &ButtonDispatcher::clear});
+    item.addEventListener(CustomEvent::WILL_CLEARED,
+                          {this, &ButtonDispatcher::itemToControl_willClearedHandler});
     buttonMode(settings.isButton);
 
     if (settings.rollOutOnMouseLeave) {
@@ -98,7 +99,8 @@ void ButtonDispatcher::clear() {
     if (!_item) {
         return;
     }
-    _item->removeEventListener(CustomEvent::WILL_CLEARED, {this, &ButtonDispatcher::clear});
+    _item->removeEventListener(CustomEvent::WILL_CLEARED,
+                               {this, &ButtonDispatcher::itemToControl_willClearedHandler});
     _item->removeEventListener(MouseEvent::MOUSE_DOWN,
                                {this, &ButtonDispatcher::itemToControl_mouseDownHandler});
     _item->removeEventListener(MouseEvent::ROLL_OVER,
@@ -137,6 +139,11 @@ bool ButtonDispatcher::itemToControl_rollOutHandler() {
     }
     removeKeepDownListeners();
     return letItemDispatchEvent(ButtonEvent::ROLL_OUT);
+}
+
+// An item that ends its life takes its button behaviour with it.
+void ButtonDispatcher::itemToControl_willClearedHandler() {
+    clear();
 }
 
 void ButtonDispatcher::stage_mouseUpHandler() {

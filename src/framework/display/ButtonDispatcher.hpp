@@ -52,6 +52,7 @@ private:
     void itemToControl_mouseUpHandler();
     void itemToControl_rollOverHandler();
     bool itemToControl_rollOutHandler();
+    void itemToControl_willClearedHandler();
     void stage_mouseUpHandler();
     void stage_mouseMoveHandler();
     void stage_mouseLeaveHandler();
