@@ -157,7 +157,7 @@ void SlotCarsRaceManager::_triggerSlotCarsEvent(std::string_view type, SlotCarsR
 
 void SlotCarsRaceManager::startRaceTimer_timerHandler() {
     dispatchSlotCarsEvent(SlotCarsEvent::RACE_START_COUNTDOWN, nullptr,
-                          {.secondsMissing = COUNT_DOWN_STEPS - _startRaceTimer.currentCount()});
+                          {.secondsMissing = _countDownCount - _startRaceTimer.currentCount()});
 }
 
 void SlotCarsRaceManager::startRaceTimer_timerCompleteHandler() {

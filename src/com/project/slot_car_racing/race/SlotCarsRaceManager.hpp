@@ -51,7 +51,7 @@ public:
     double raceTiming() const { return raceTimingOf(framePassedFromStart); }
 
     /// From the countdown's last step until every player has finished.
-    bool publicRaceIsRunning() const { return _startRaceTimer.currentCount() == COUNT_DOWN_STEPS; }
+    bool publicRaceIsRunning() const { return _startRaceTimer.currentCount() == _countDownCount; }
 
     /// The local user's place by average speed, from 1; 0 without a car.
     int userRank() const;
@@ -87,7 +87,7 @@ public:
     double secondCarAverageSpeed = 0;
 
 private:
-    static constexpr int COUNT_DOWN_STEPS = 5;
+    static constexpr int _countDownCount = 5; ///< steps of a second
 
     void _resetRace();
     void _triggerSlotCarsEvent(std::string_view type, SlotCarsRaceSnapshot& snapshot,
@@ -125,7 +125,7 @@ private:
     void _checkSpecialSliding(const TrackModel& model);
 
     std::shared_ptr<TrackController> _trackController;
-    Timer _startRaceTimer{1000, COUNT_DOWN_STEPS};
+    Timer _startRaceTimer{1000, _countDownCount};
     RaceStatus _raceStatus = RACE_STOPPED;
     int _timeScale = 1; ///< ticks a frame
     std::optional<double> _reportedAverageSpeed;
