@@ -24,10 +24,11 @@ constexpr Cue START_BEEP    {"TrafficLightStart",   0.1, 1,        0.5};
 constexpr Cue SLIDE         {"Slide",               0,   1,        0.6};
 constexpr Cue PRESS         {"Press",               0,   1,        1};
 constexpr Cue SHORT_RUMBLE  {"ShortRumble",         0,   1,        1};
-constexpr Cue RACE_MUSICS[] {{"RaceMusicSound1",    1,   1000,     1},
-                             {"RaceMusicSound2",    1,   1000,     1},
-                             {"RaceMusicSound3",    1,   1000,     1},
-                             {"RaceMusicSound4",    1,   1000,     1}};
+constexpr Cue RACE_MUSIC_SOUND_CLASSES[]{
+                            {"RaceMusicSound1",     1,   1000,     1},
+                            {"RaceMusicSound2",     1,   1000,     1},
+                            {"RaceMusicSound3",     1,   1000,     1},
+                            {"RaceMusicSound4",     1,   1000,     1}};
 // clang-format on
 
 constexpr int FIRST_BEEP_SECONDS = 3;
@@ -111,7 +112,8 @@ void Main::_playMenuMusic() {
 
 void Main::_playRaceMusic() {
     if (Vars::musicEnabled && !raceMusicSoundChannel) {
-        raceMusicSoundChannel = playCue(RACE_MUSICS[Random::extractInteger(0, std::size(RACE_MUSICS) - 1)]);
+        const int pick = Random::extractInteger(0, std::size(RACE_MUSIC_SOUND_CLASSES) - 1);
+        raceMusicSoundChannel = playCue(RACE_MUSIC_SOUND_CLASSES[pick]);
     }
 }
 
