@@ -26,7 +26,15 @@ public:
     std::string toString() const override { return "[Class HighscoreInfo] " + name(); }
 
 private:
-    std::vector<TextField*> _fields; ///< in the order of fillTexts()
+    std::array<TextField*, 7> fields() const;
+
+    TextField& TL_positionText;
+    TextField& TL_nicknameText;
+    TextField& TL_scoreText;
+    TextField& TL_winsText;
+    TextField& TL_track1BestTimeText;
+    TextField& TL_track2BestTimeText;
+    TextField& TL_track3BestTimeText;
     bool _userMode = false;
 };
 
