@@ -64,7 +64,7 @@ PlayerOptions::PlayerOptions(const Placement& placement)
         const std::string number = std::to_string(slot.id);
         if (auto* panel = findChild<PlayerPanel>("player" + number + "Panel")) {
             panel->setPlayerId(slot.id);
-            _columns.push_back({panel, findChild("background" + number)});
+            _playerPanelUIs.push_back({panel, findChild("background" + number)});
         }
     }
     child<PlayerPanel>("player1Panel").showEnableButton(false);
@@ -95,7 +95,7 @@ void PlayerOptions::setMode(PlayerView mode) {
     }
     _titleText.setVisible(result);
     showResultButtons(result);
-    for (const Column& column : _columns) {
+    for (const Column& column : _playerPanelUIs) {
         column.panel->setMode(mode);
     }
     arrangeColumns();
@@ -146,7 +146,7 @@ void PlayerOptions::layOutOptions() {
         }
     }
 
-    for (const auto& [panel, background] : _columns) {
+    for (const auto& [panel, background] : _playerPanelUIs) {
         const int playerId = panel->playerId();
         const bool hasFinger = playerId <= Vars::maxTouchPoints || Vars::localBrixoTesting;
         panel->setVisible(playerId == 1 || (multiPlayer && hasFinger));
@@ -162,7 +162,7 @@ void PlayerOptions::layOutOptions() {
 }
 
 void PlayerOptions::layOutResult() {
-    for (const auto& [panel, background] : _columns) {
+    for (const auto& [panel, background] : _playerPanelUIs) {
         panel->setVisible(Vars::isOpponent(panel->playerId()) || !Vars::player(panel->playerId()).isGhost);
     }
     SlotCarsRaceManager::instance().closeRace();
@@ -171,7 +171,7 @@ void PlayerOptions::layOutResult() {
 void PlayerOptions::arrangeColumns() {
     const bool result = _mode == PlayerView::Result;
     std::vector<Column> shown;
-    for (const Column& column : _columns) {
+    for (const Column& column : _playerPanelUIs) {
         const bool shows = column.panel->visible() && (!result || column.panel->playerData().visible());
         if (shows) {
             shown.push_back(column);

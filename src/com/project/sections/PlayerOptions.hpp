@@ -37,7 +37,7 @@ private:
     void arrangeColumns();
     void highscoreButton_firedHandler();
 
-    std::vector<Column> _columns; ///< in the order of the slots that the layout has panels for
+    std::vector<Column> _playerPanelUIs; ///< in the order of the slots that the layout has panels for
     std::vector<DisplayObject*> _resultButtons;
     TextField& _titleText;
     PlayerView _mode = PlayerView::None;
