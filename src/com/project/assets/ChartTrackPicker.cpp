@@ -23,8 +23,8 @@ constexpr Rectangle PHONE_SLOTS[] = {
 };
 
 struct SlotLayout {
-    std::span<const Rectangle> areas;
-    Point background; // from the slot's corner
+    std::span<const Rectangle> buttonBounds; // of the slots, in their order
+    Point background;                        // from the slot's corner
     double backgroundScale;
     Rectangle picture; // from the slot's corner
     Point marker;      // from the picture's corner
@@ -42,7 +42,7 @@ const SlotLayout& layout() {
 ChartTrackPicker::ChartTrackPicker(const Placement& placement)
     : Sprite(placement), _selectedSprite(child("selectedSprite")), _prevPageButton(child("prevPageButton")),
       _nextPageButton(child("nextPageButton")) {
-    for (const Rectangle& area : layout().areas) {
+    for (const Rectangle& area : layout().buttonBounds) {
         addSlot(area);
     }
     _selectedSprite.setVisible(false);
