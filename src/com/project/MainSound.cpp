@@ -24,7 +24,7 @@ constexpr Cue START_BEEP    {"TrafficLightStart",   0.1, 1,        0.5};
 constexpr Cue SLIDE         {"Slide",               0,   1,        0.6};
 constexpr Cue PRESS         {"Press",               0,   1,        1};
 constexpr Cue SHORT_RUMBLE  {"ShortRumble",         0,   1,        1};
-constexpr Cue RACE_MUSIC_SOUND_CLASSES[]{
+constexpr Cue raceMusicSoundClasses[]{
                             {"RaceMusicSound1",     1,   1000,     1},
                             {"RaceMusicSound2",     1,   1000,     1},
                             {"RaceMusicSound3",     1,   1000,     1},
@@ -112,8 +112,8 @@ void Main::_playMenuMusic() {
 
 void Main::_playRaceMusic() {
     if (Vars::musicEnabled && !raceMusicSoundChannel) {
-        const int pick = Random::extractInteger(0, std::size(RACE_MUSIC_SOUND_CLASSES) - 1);
-        raceMusicSoundChannel = playCue(RACE_MUSIC_SOUND_CLASSES[pick]);
+        const int pick = Random::extractInteger(0, std::size(raceMusicSoundClasses) - 1);
+        raceMusicSoundChannel = playCue(raceMusicSoundClasses[pick]);
     }
 }
 
