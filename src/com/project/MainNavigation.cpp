@@ -76,9 +76,11 @@ std::string_view nextAddress(std::string_view current) {
 
 bool mayMove(std::string_view current, std::string_view target) {
     const bool lacksTrack = current == TRACK_OPTIONS && Vars::trackId == 0;
+    const bool lacksRails =
+        current == TRACK_OPTIONS && !isChallenge() && Vars::trackNumberOfRails < Vars::numberOfPlayers();
     const bool lacksOpponent =
         isChallenge() && !Vars::ghostSelected && (target == GHOST_LOADING || target == PLAY_GAME);
-    return !lacksTrack && !lacksOpponent;
+    return !lacksTrack && !lacksRails && !lacksOpponent;
 }
 
 std::string_view previousAddress(std::string_view current) {

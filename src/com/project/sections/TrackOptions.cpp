@@ -53,6 +53,11 @@ int numberOfRails(int trackId) {
     return Track::NUMBER_OF_RAILS("Track" + std::to_string(trackId));
 }
 
+/// A challenge is raced by one player, whatever the slots say.
+bool hasRoomForAll(int trackId) {
+    return numberOfRails(trackId) >= Vars::numberOfPlayers() || Vars::gameMode == GameMode::Challenge;
+}
+
 } // namespace
 
 TrackOptions::TrackOptions(const Placement& placement)
@@ -104,7 +109,8 @@ void TrackOptions::show(std::string_view address) {
     Main& root = Main::root();
     root.backButton().setParentSection(address::TRACK_OPTIONS);
     root.aheadButton().setParentSection(address::TRACK_OPTIONS);
-    root.aheadButton().setAlpha(_selectedSprite.visible() ? 1 : REFUSED_ALPHA);
+    root.aheadButton().setAlpha(_selectedSprite.visible() && hasRoomForAll(Vars::trackId) ? 1
+                                                                                          : REFUSED_ALPHA);
 }
 
 void TrackOptions::hide() {
@@ -144,9 +150,7 @@ void TrackOptions::_showTrackBitmap(int trackId) {
     _addTrackBitmap(trackId);
     place.nameText->setText(Vars::trackName(trackId));
 
-    const bool roomForAll =
-        numberOfRails(trackId) >= Vars::numberOfPlayers() || Vars::gameMode == GameMode::Challenge;
-    const double alpha = roomForAll ? 1 : REFUSED_ALPHA;
+    const double alpha = hasRoomForAll(trackId) ? 1 : REFUSED_ALPHA;
     place.thumbnail->setAlpha(alpha);
     place.nameText->setAlpha(alpha);
     place.frame->setAlpha(alpha);
@@ -174,9 +178,10 @@ void TrackOptions::_selectTrack(int trackId) {
     _selectedSprite.setPosition(placeOf(trackId).thumbnail->position() + measures().marker);
     _selectedSprite.setVisible(true);
     logBounds(_selectedSprite);
-    // A second touch on a track has moved on by now, and the ahead button is the next screen's.
+    // A second touch on a track has moved on by now, and the ahead button is the next screen's. A track
+    // chosen for fewer players stays marked, but cannot take them all.
     if (showed()) {
-        Main::root().aheadButton().setAlpha(1);
+        Main::root().aheadButton().setAlpha(hasRoomForAll(trackId) ? 1 : REFUSED_ALPHA);
     }
 }
 

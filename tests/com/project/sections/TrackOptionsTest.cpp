@@ -1,5 +1,6 @@
 #include "../ScreenTest.hpp"
 #include "com/project/buttons/MultiIOButton.hpp"
+#include "com/project/events/ProjectEvent.hpp"
 
 namespace rampiro {
 namespace {
@@ -47,6 +48,27 @@ TEST_F(TrackScreen, RefusesLockedTracksAndThoseWithTooFewRails) {
     robot.touchTrack(11);
     EXPECT_FALSE(robot.sees("trackOptions/blockedText5"));
     EXPECT_EQ(Vars::trackId, 11);
+}
+
+TEST_F(TrackScreen, KeepsMarkingATrackChosenForFewerPlayersButLeadsOnOnlyWhenAllFit) {
+    enter(1);
+    robot.touchTrack(4);
+    robot.back();
+    robot.back();
+    enter(3);
+    EXPECT_TRUE(robot.sees("trackOptions/selectedSprite"));
+    EXPECT_EQ(robot.part("trackOptions/nameText4").alpha(), REFUSED_ALPHA);
+    EXPECT_EQ(aheadAlpha(), REFUSED_ALPHA);
+    robot.ahead();
+    robot.part("trackOptions").dispatchEvent(ProjectEvent::ahead());
+    EXPECT_EQ(Vars::sectionNow, address::TRACK_OPTIONS);
+
+    robot.back();
+    robot.tap(panel(3, "enablePlayerButton"));
+    robot.ahead();
+    EXPECT_EQ(aheadAlpha(), 1);
+    robot.ahead();
+    EXPECT_EQ(Vars::sectionNow, address::PLAY_GAME);
 }
 
 TEST_F(TrackScreen, ComesBackToItsPageAndLeadsOnOnlyWithTheChoiceInSight) {
