@@ -17,8 +17,9 @@ std::string word(const std::string& key) {
     return Localizator::text("share_" + key);
 }
 
-const std::string& ownName() {
-    return Vars::player(1).name;
+/// As the result screen shows it.
+std::string ownName() {
+    return shownName(Vars::player(1));
 }
 
 /// The people who raced, the winner first.
@@ -37,7 +38,7 @@ Ranking ranking() {
 
 bool allNamed(const Ranking& people) {
     return std::none_of(people.begin(), people.end(),
-                        [](const PlayerSlot* slot) { return isDefaultName(slot->name); });
+                        [](const PlayerSlot* slot) { return isDefaultName(shownName(*slot)); });
 }
 
 bool beatOpponent() {
@@ -83,13 +84,14 @@ std::string multiPlayerTweet() {
         } else if (place > 1) {
             names += place + 1 == people.size() ? " " + word("and") + " " : ", ";
         }
-        names += people[place]->name;
+        names += shownName(*people[place]);
     }
     return names + atTrackTag() + " " + handle() + platformTag() + " #multiplayer";
 }
 
 std::string challengeTweet() {
-    const std::string boast = beatOpponent() ? betterThan() + Vars::player(Vars::OPPONENT_ID).name + "!" : "";
+    const std::string boast =
+        beatOpponent() ? betterThan() + shownName(Vars::player(Vars::OPPONENT_ID)) + "!" : "";
     const std::string dare = isDefaultName(ownName()) ? challengeMeAt() : "";
     return Vars::getRaceTimeString(1) + atTrackTag() + boast + " " + dare + handle() + platformTag();
 }
@@ -110,7 +112,8 @@ std::string multiPlayerPost() {
     std::string times;
     if (const Ranking people = ranking(); allNamed(people)) {
         for (const PlayerSlot* slot : people) {
-            times += (times.empty() ? "" : ", ") + slot->name + ": " + Vars::getRaceTimeString(slot->id);
+            times +=
+                (times.empty() ? "" : ", ") + shownName(*slot) + ": " + Vars::getRaceTimeString(slot->id);
         }
         times += atTrackName();
     }
@@ -120,7 +123,8 @@ std::string multiPlayerPost() {
 
 std::string challengePost() {
     const std::string boast =
-        beatOpponent() ? " " + word("betterThan") + " " + Vars::player(Vars::OPPONENT_ID).name + "! " : "";
+        beatOpponent() ? " " + word("betterThan") + " " + shownName(Vars::player(Vars::OPPONENT_ID)) + "! "
+                       : "";
     return Vars::getRaceTimeString(1) + atTrackName() + boast + invitation(isDefaultName(ownName()));
 }
 

@@ -74,6 +74,18 @@ TEST_F(ShareMessages, FollowTheModeTheNamesAndTheOrderOfArrival) {
          {2, 1},
          time + " at #LeakLake Challenge me (Player 1) at @Rampiro #ipad",
          time + " at Leak Lake! " + ask + "Challenge me (Player 1) at Rampiro!"},
+        // An emptied name is the default one, as the result screen shows it.
+        {SinglePlayer,
+         {""},
+         {1},
+         time + " at #LeakLake @Rampiro #ipad",
+         time + " at Leak Lake! " + ask + "Try Rampiro!"},
+        {MultiPlayer, {"Anna", ""}, {1, 2}, "Playing @Rampiro #multiplayer is awesome #ipad", together},
+        {Challenge,
+         {"", ""},
+         {1, 2},
+         time + " at #LeakLake better than Player 2! Challenge me (Player 1) at @Rampiro #ipad",
+         time + " at Leak Lake!  Better than Player 2! " + ask + "Challenge me (Player 1) at Rampiro!"},
     };
     for (const auto& [mode, names, arrivals, tweet, post] : cases) {
         finishRace(mode, names, arrivals);
