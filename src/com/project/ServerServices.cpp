@@ -127,10 +127,18 @@ void ServerServices::service_completeHandler(const LoadingEvent& event) {
         trace(line);
         Vars::log(line);
     }
-    if (reply.isOk() && (service == ServerServiceEvent::IS_LOGGED || service == ServerServiceEvent::LOGIN)) {
-        profile = Profile::read(reply.response);
+    if (service == ServerServiceEvent::IS_LOGGED) {
+        isLoggedResponse(reply);
+    } else if (service == ServerServiceEvent::LOGIN) {
+        loginResponse(reply);
     }
     dispatchEvent(std::move(reply));
+}
+
+void ServerServices::isLoggedResponse(const ServerServiceEvent& reply) {
+    if (reply.isOk()) {
+        profile = Profile::read(reply.response);
+    }
 }
 
 void ServerServices::service_errorHandler(const LoadingEvent& event) {

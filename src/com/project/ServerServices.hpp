@@ -74,6 +74,11 @@ private:
     static void call(std::string_view service, std::optional<FormVariables> fields);
     static FormVariables withRace(int playerNumber, int trackId, FormVariables fields);
     static void service_completeHandler(const LoadingEvent& event);
+
+    /// Both answers say who is logged in, when they say OK. The other services' answers change nothing here.
+    static void isLoggedResponse(const ServerServiceEvent& reply);
+    static void loginResponse(const ServerServiceEvent& reply) { isLoggedResponse(reply); }
+
     static void service_errorHandler(const LoadingEvent& event);
 
     static inline EventHub _hub;
