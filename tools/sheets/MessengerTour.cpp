@@ -57,6 +57,10 @@ void MessengerTour::run() {
     startRace(3);
     _friend.leave();
     shoot("friend-gone");
+    _host.http().reply("raceEnded", reply("KO"));
+    _player.race(FLAT_OUT);
+    _player.press("Ok");
+    shoot("server-problem");
 }
 
 void MessengerTour::scriptServices() {

@@ -99,7 +99,7 @@ void MessengerMain::breakOff(std::string_view alertId) {
 void MessengerMain::serverProblem() {
     leaveFor(address::HOME);
     TL_waiter.waitingFor("serverProblem");
-    // Nothing is tried again, so there is nothing to wait for.
+    // Nothing is tried again.
     TL_waiter.hideAfter(SERVER_PROBLEM_SECONDS);
 }
 

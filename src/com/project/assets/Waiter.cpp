@@ -130,6 +130,8 @@ void Waiter::hide(double seconds) {
 }
 
 void Waiter::hideAfter(double seconds) {
+    // What goes by itself is not waiting for anything.
+    child("activity").setVisible(false);
     _limit = tweens::delayedCall(seconds, [this] { hide(); });
 }
 

@@ -42,7 +42,8 @@ public:
     void show(double seconds = FADE_SECONDS);
     void hide(double seconds = FADE_SECONDS);
 
-    /// Hides what is shown now after so many seconds, unless something takes its place first.
+    /// Hides what is shown now after so many seconds, unless something takes its place first. Meanwhile it
+    /// does not look busy.
     void hideAfter(double seconds);
 
     /// From a message's appearance until it is answered or hidden.
