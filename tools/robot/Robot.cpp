@@ -24,9 +24,9 @@ constexpr int FIRST_FINGER = 100;
 
 } // namespace
 
-headless::HeadlessOptions Robot::hostFor(Edition edition, std::string language) {
+headless::HeadlessOptions Robot::hostFor(Edition edition, std::string language, Size screen) {
     headless::HeadlessOptions options;
-    options.stageSize = stageSizeFor(edition, options.stageSize);
+    options.stageSize = stageSizeFor(edition, screen);
     options.facts.languages = {std::move(language)};
     return options;
 }

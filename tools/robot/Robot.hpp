@@ -19,8 +19,10 @@ public:
 
     explicit Robot(headless::DrivenHost& host) : _host(host) {}
 
-    /// The host's options for an edition, in a language such as "it".
-    static headless::HeadlessOptions hostFor(Edition edition, std::string language = "en");
+    /// The host's options for an edition, in a language such as "it", with the stage that the game picks for
+    /// a screen of that size.
+    static headless::HeadlessOptions hostFor(Edition edition, std::string language = "en",
+                                             Size screen = headless::HeadlessOptions{}.stageSize);
 
     /// Starts the game, and waits for the studio's card to clear the first screen.
     void start(const GameOptions& options = {}, bool withLoader = true);

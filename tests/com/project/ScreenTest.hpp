@@ -10,8 +10,9 @@ namespace rampiro {
 /// The game, started and standing at its home screen.
 class ScreenTest : public HeadlessTest {
 protected:
-    explicit ScreenTest(Edition edition = Edition::AndroidTablet, std::string language = "en")
-        : HeadlessTest(Robot::hostFor(edition, std::move(language))) {
+    explicit ScreenTest(Edition edition = Edition::AndroidTablet, std::string language = "en",
+                        Size screen = headless::HeadlessOptions{}.stageSize)
+        : HeadlessTest(Robot::hostFor(edition, std::move(language), screen)) {
         robot.start({.edition = edition}, false);
     }
 
