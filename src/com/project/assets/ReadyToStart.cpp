@@ -204,10 +204,7 @@ void ReadyToStart::offerRetry(bool offered) {
         Main::root().aheadButton().setVisible(offered);
         Main::root().backButton().setVisible(true);
     } else if (_buttons != nullptr) {
-        DisplayObject& retry = _buttons->child("retryButton");
-        retry.setVisible(offered);
-        // Left alone, the exit button takes the middle of the pair.
-        _buttons->child("endRaceButton").setX(offered ? 0 : retry.x() / 2);
+        _buttons->child("retryButton").setVisible(offered);
     }
 }
 

@@ -1,9 +1,12 @@
 #include "../ScreenTest.hpp"
+#include "com/project/Game.hpp"
+#include "com/project/Unlocks.hpp"
 #include "com/project/assets/CarSkin.hpp"
 #include "com/project/assets/ReadyToStart.hpp"
 #include "com/project/assets/ReadyToStartPlayerPanel.hpp"
 #include "com/project/sections/TrackFurniture.hpp"
 #include "com/project/slot_car_racing/race/SlotCarsRaceManager.hpp"
+#include "com/project/slot_car_racing/tracks/Track.hpp"
 
 namespace rampiro {
 namespace {
@@ -101,6 +104,87 @@ INSTANTIATE_TEST_SUITE_P(Tables, RaceOverlay,
                                          Table{Edition::AndroidTablet, {1, 2, 3, 4}, {3, 4, 1, 2}},
                                          Table{Edition::IosPhone, {1, 2}, {1, 2, 1, 2}},
                                          Table{Edition::IosPhone, {1, 2, 3, 4}, {3, 4, 1, 2}}));
+
+struct Layout {
+    Edition edition;
+    Size screen;
+    int players;
+};
+
+void PrintTo(const Layout& layout, std::ostream* out) {
+    const Size stage = stageSizeFor(layout.edition, layout.screen);
+    *out << stage.width << 'x' << stage.height
+         << (layout.edition == Edition::IosPhone ? " phone, " : " tablet, ") << layout.players << " players";
+}
+
+/// The overlay's exit and retry on every track, with the furniture that the track puts beneath them.
+class OverlayButtons : public ScreenTest, public testing::WithParamInterface<Layout> {
+protected:
+    OverlayButtons() : ScreenTest(GetParam().edition, "en", GetParam().screen) {
+        // As if the first player had earned every track.
+        StoredPlayer& record = Vars::sharedObjectPlayersData.front();
+        for (const Unlock& unlock : TRACK_UNLOCKS) {
+            record.wins = std::max(record.wins, unlock.wins);
+            if (unlock.trackId != 0) {
+                record.trackTimes.at(unlock.trackId - 1).fourLaps = unlock.time;
+            }
+        }
+    }
+
+    // The phone leaves both to the root's shared buttons.
+    const std::string exitButton = Vars::isPhoneLayout() ? "backButton" : OVERLAY + "/buttons/endRaceButton";
+    const std::string retryButton = Vars::isPhoneLayout() ? "aheadButton" : OVERLAY + "/buttons/retryButton";
+
+    /// Which showing button lies over which piece of furniture.
+    std::vector<std::string> overlaps() const {
+        std::vector<std::string> found;
+        for (const std::string& button : {exitButton, retryButton}) {
+            for (const std::string furniture : {"playGame/trafficLights", "playGame/pauseButton"}) {
+                if (robot.sees(button) &&
+                    robot.part(button).stageBounds().intersects(robot.part(furniture).stageBounds())) {
+                    found.push_back(button + " over " + furniture);
+                }
+            }
+        }
+        return found;
+    }
+};
+
+TEST_P(OverlayButtons, StayPutAndClearOfTheStartLightsAndThePauseButton) {
+    const int players = GetParam().players;
+    bool onTheTrackScreen = false;
+    for (int trackId = 1; trackId <= Vars::numberOfTracks; ++trackId) {
+        if (Track::NUMBER_OF_RAILS("Track" + std::to_string(trackId)) < players) {
+            continue; // the track screen refuses it
+        }
+        if (onTheTrackScreen) {
+            robot.touchTrack(trackId);
+            robot.ahead();
+        } else {
+            robot.goToRace(trackId, players);
+        }
+        ASSERT_EQ(Vars::trackId, trackId);
+        ASSERT_FALSE(robot.sees(retryButton));
+        const Rectangle alone = robot.part(exitButton).stageBounds();
+        EXPECT_THAT(overlaps(), testing::IsEmpty()) << "before the start of track " << trackId;
+
+        robot.confirmAll();
+        robot.tap("playGame/pauseButton");
+        ASSERT_TRUE(robot.sees(retryButton));
+        EXPECT_EQ(robot.part(exitButton).stageBounds(), alone) << "track " << trackId;
+        EXPECT_THAT(overlaps(), testing::IsEmpty()) << "in a pause on track " << trackId;
+        robot.tap(exitButton);
+        onTheTrackScreen = true;
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Layouts, OverlayButtons,
+                         testing::Values(Layout{Edition::AndroidTablet, {1024, 600}, 1},
+                                         Layout{Edition::AndroidTablet, {1024, 600}, 4},
+                                         Layout{Edition::AndroidTablet, {1280, 800}, 4},
+                                         Layout{Edition::IosTablet, {1024, 768}, 1},
+                                         Layout{Edition::IosPhone, {960, 640}, 1},
+                                         Layout{Edition::IosPhone, {960, 640}, 4}));
 
 using RaceScreen = ScreenTest;
 using PhoneRaceScreen = PhoneScreenTest;
