@@ -162,7 +162,7 @@ TEST_F(Playing, LeavingAfterTheFinishWithdrawsTheResultButAPauseDoesNot) {
     EXPECT_THAT(host.audio().playingNames(), ElementsAre("MenuSound"));
 }
 
-TEST_F(Playing, APlayerLeftWithoutARailIsNotWaitedFor) {
+TEST_F(Playing, NoPlayerIsLeftWithoutARail) {
     robot.start();
     robot.goToRace(1);
     robot.tap(OVERLAY + "/buttons/endRaceButton");
@@ -175,6 +175,12 @@ TEST_F(Playing, APlayerLeftWithoutARailIsNotWaitedFor) {
     robot.ahead();
     robot.ahead();
     ASSERT_EQ(Vars::trackNumberOfRails, 2);
+    EXPECT_EQ(Vars::sectionNow, "trackOptions");
+
+    robot.back();
+    robot.tap("playerOptions/player3Panel/enablePlayerButton");
+    robot.ahead();
+    robot.ahead();
     robot.race(Robot::builtInThrottles());
     EXPECT_EQ(Vars::sectionNow, "result");
 }

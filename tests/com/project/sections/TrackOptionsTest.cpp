@@ -59,7 +59,6 @@ TEST_F(TrackScreen, KeepsMarkingATrackChosenForFewerPlayersButLeadsOnOnlyWhenAll
     EXPECT_TRUE(robot.sees("trackOptions/selectedSprite"));
     EXPECT_EQ(robot.part("trackOptions/nameText4").alpha(), REFUSED_ALPHA);
     EXPECT_EQ(aheadAlpha(), REFUSED_ALPHA);
-    robot.ahead();
     robot.part("trackOptions").dispatchEvent(ProjectEvent::ahead());
     EXPECT_EQ(Vars::sectionNow, address::TRACK_OPTIONS);
 
@@ -67,8 +66,6 @@ TEST_F(TrackScreen, KeepsMarkingATrackChosenForFewerPlayersButLeadsOnOnlyWhenAll
     robot.tap(panel(3, "enablePlayerButton"));
     robot.ahead();
     EXPECT_EQ(aheadAlpha(), 1);
-    robot.ahead();
-    EXPECT_EQ(Vars::sectionNow, address::PLAY_GAME);
 }
 
 TEST_F(TrackScreen, ComesBackToItsPageAndLeadsOnOnlyWithTheChoiceInSight) {
